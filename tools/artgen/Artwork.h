@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -9,23 +10,23 @@
 
 namespace artgen {
 
+// Where the artwork goes and the two faces it is lettered with.
 class ArtOutput {
 public:
     ArtOutput(std::string root, const Typeface& regular, const Typeface& bold)
-        : root_(std::move(root)), regular(regular), bold(bold) {}
+        : regular(regular), bold(bold), root_(std::move(root)) {}
 
     // Paths are relative to the run tree, e.g. "Components/Menu/General/cursor.png".
     void image(const std::string& relative, const Canvas& canvas);
     void text(const std::string& relative, const std::string& contents);
     const std::vector<std::string>& written() const { return written_; }
 
+    const Typeface& regular;
+    const Typeface& bold;
+
 private:
     std::string root_;
     std::vector<std::string> written_;
-
-public:
-    const Typeface& regular;
-    const Typeface& bold;
 };
 
 void makeFonts(ArtOutput& out);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace artgen {
@@ -44,10 +46,12 @@ BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, 
     for (int i = 0; i < glyphCount; ++i) {
         const Cell& cell = cells[i];
         const GlyphImage& g = cell.glyph;
+        if (g.rows > 0 && (baseline - g.top < 0 || baseline - g.top + g.rows > cellHeight))
+            throw std::runtime_error("glyph '" + std::string(1, char(firstGlyph + i)) + "' does not fit a cell of " +
+                                     std::to_string(cellHeight) + " rows");
         for (int row = 0; row < g.rows; ++row)
             for (int col = 0; col < g.width; ++col) {
                 const int px = x + cell.inkShift + g.left + col, py = baseline - g.top + row;
-                if (!font.texture.inside(px, py)) continue;
                 const float v = g.coverage[size_t(row) * g.width + col] / 255.0f;
                 font.texture.set(px, py, Colour{v, v, v, v});
             }

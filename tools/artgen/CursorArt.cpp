@@ -18,7 +18,9 @@ void paintCursorShape(Canvas& canvas, const Shape& body, Colour fill) {
     paint(canvas, body, fill);
 }
 
-Shape arrow() { return polygon({{1.5f, 1.5f}, {1.5f, 22}, {6.5f, 17.5f}, {10, 25.5f}, {13, 24}, {9.5f, 16.5f}, {16, 16.5f}}); }
+Shape arrow() {
+    return polygon({{1.5f, 1.5f}, {1.5f, 22}, {6.5f, 17.5f}, {10, 25.5f}, {13, 24}, {9.5f, 16.5f}, {16, 16.5f}});
+}
 
 Shape verticalDoubleArrow() {
     return polygon({{16, 2}, {23, 10}, {18.5f, 10}, {18.5f, 22}, {23, 22}, {16, 30}, {9, 22}, {13.5f, 22},
@@ -50,7 +52,7 @@ void paintCoin(Canvas& canvas, bool pressed) {
 Canvas cursorImage(int type) {
     Canvas c(cell, cell);
     switch (type) {
-    case 1: case 3: case 5: paintCursorShape(c, cross(), palette::white); break;
+    case 1: case 3: case 5: paintCursorShape(c, cross(), palette::white); break;  // centred, no named use
     case 2: paintCursorShape(c, verticalDoubleArrow(), palette::white); break;
     case 4: paintCursorShape(c, horizontalDoubleArrow(), palette::white); break;
     case 6: paintCursorShape(c, unite(verticalDoubleArrow(), horizontalDoubleArrow()), palette::white); break;
@@ -66,7 +68,7 @@ Canvas cursorImage(int type) {
         paint(c, circle(23, 22, 6.5f), palette::gold);
         paint(c, circle(23, 22, 2.5f), palette::white);
         break;
-    default: paintCursorShape(c, arrow(), palette::white); break;               // 0: the normal pointer
+    default: paintCursorShape(c, arrow(), palette::white); break;  // 0, the normal pointer, and unnamed types
     }
     return c;
 }

@@ -33,11 +33,12 @@ Canvas introEmblem(const Typeface& bold) {
 Canvas hexagonPattern() {
     Canvas canvas(introWidth, introHeight);
     const float radius = 48, dx = radius * std::sqrt(3.0f), dy = radius * 1.5f;
+    Colour line = palette::accent;
+    line.a = 0.5f;
     for (int row = 0; row * dy < introHeight + radius; ++row)
         for (int col = 0; col * dx < introWidth + dx; ++col) {
             const float cx = col * dx + (row % 2 ? dx / 2 : 0), cy = row * dy;
-            outline(canvas, hexagon(cx, cy, radius - 3), Colour{palette::accent.r, palette::accent.g,
-                                                                   palette::accent.b, 0.5f}, 3);
+            outline(canvas, hexagon(cx, cy, radius - 3), line, 3);
         }
     return canvas;
 }

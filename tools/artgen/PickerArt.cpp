@@ -66,8 +66,12 @@ Canvas pageButtonSheet(const Typeface& bold, Icon icon, const char* label) {
         paintButtonFrame(cell, style, 22);
         const float cx = 64, cy = 52 + style.pressOffset;
         switch (icon) {
-        case Icon::Down: paint(cell, polygon({{cx - 26, cy - 16}, {cx + 26, cy - 16}, {cx, cy + 18}}), style.label); break;
-        case Icon::Up: paint(cell, polygon({{cx - 26, cy + 18}, {cx + 26, cy + 18}, {cx, cy - 16}}), style.label); break;
+        case Icon::Down:
+            paint(cell, polygon({{cx - 26, cy - 16}, {cx + 26, cy - 16}, {cx, cy + 18}}), style.label);
+            break;
+        case Icon::Up:
+            paint(cell, polygon({{cx - 26, cy + 18}, {cx + 26, cy + 18}, {cx, cy - 16}}), style.label);
+            break;
         case Icon::Left:
             paint(cell, polygon({{cx - 28, cy}, {cx - 4, cy - 22}, {cx - 4, cy + 22}}), style.label);
             paint(cell, roundBox(cx - 8, cy - 7, cx + 28, cy + 7, 2), style.label);
