@@ -112,7 +112,7 @@ TEST(WavFile, StereoEightBitIsMixedToMono)
     EXPECT_FALSE(ParseWav(truncated, sound, error));
 }
 
-// The demo machine's ROM, as its README lists it: bank 0, samples 0 to 2 at 16,000 Hz.
+// The demo machine's ROM, as its README lists it: bank 0, samples 0 to 2 at 32,000 Hz.
 TEST(DemoSoundRom, HoldsTheListedSamples)
 {
     std::ifstream file(DEMO_SOUND_ROM, std::ios::binary);
@@ -126,8 +126,8 @@ TEST(DemoSoundRom, HoldsTheListedSamples)
     for (uint8_t number = 0; number < 3; ++number) {
         const uint8_t slot = chip->slot_map[0][number];
         ASSERT_NE(slot, 0) << int(number);
-        EXPECT_EQ(chip->rate[slot], 16000u);
-        EXPECT_GE(chip->length[slot], seconds_tenths[number] * 1600);
+        EXPECT_EQ(chip->rate[slot], 32000u);
+        EXPECT_GE(chip->length[slot], seconds_tenths[number] * 3200);
     }
 }
 

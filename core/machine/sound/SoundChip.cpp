@@ -76,6 +76,8 @@ int16_t SoundChip::NextSample()
     return 0;
 }
 
+// The queued bytes are compared with 3,000 and the shortfall is added as frames, so that right after
+// a push at most 12,000 bytes (3,000 frames) wait in the stream.
 void SoundChip::Feed()
 {
     audio->ElapseCycles(feed_interval);

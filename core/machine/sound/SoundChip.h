@@ -30,8 +30,8 @@ public:
     SoundChip(const SoundChip&) = delete;
     SoundChip& operator=(const SoundChip&) = delete;
 
-    // Sends the stream to `output` (the library's audio output); null sends it to a silent output of the
-    // chip's own. The stream is created on the next Start.
+    // Sends the stream to `output` (the library's audio output, which must stay alive while attached);
+    // null sends it to a silent output of the chip's own. The stream is created on the next Start.
     void AttachAudio(AudioOut* output);
 
     // Reads the sound ROM files (any may be null), stacks them from address 0 up in the order f4, f3,

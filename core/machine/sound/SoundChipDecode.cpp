@@ -22,7 +22,7 @@ void SoundChip::DecodeRom()
         rate[s] = 0;
         length[s] = 0;
     }
-    rom_length = std::min<uint32_t>(rom_length, static_cast<uint32_t>(sound_rom.size()));
+    rom_length = std::min<uint32_t>(rom_length, static_cast<uint32_t>(sound_rom.size()));   // never past the image
 
     DecodeRun run;
     const uint32_t banks = std::min<uint32_t>(rom_length / bank_size, bank_count);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the demo machine's sound effects as 16,000 Hz 16-bit mono WAV files.
+"""Synthesises the demo machine's sound effects as 32,000 Hz 16-bit mono WAV files.
 
     make_sounds.py OUTPUT_FOLDER
 
@@ -12,7 +12,7 @@ import struct
 import sys
 import wave
 
-RATE = 16000
+RATE = 32000
 
 
 def silence(seconds):
