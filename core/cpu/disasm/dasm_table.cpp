@@ -1,8 +1,8 @@
 // The disassembler's record table and the rule that picks the record meant for an opcode.
 #include "m68k_dasm.h"
 
-#include <array>
 #include <bit>
+#include <vector>
 
 namespace {
 
@@ -334,23 +334,24 @@ uint32_t ea_mode_bit(uint16_t opcode) {
     return mode < 7 ? register_modes[mode] : mode7[opcode & 7];
 }
 
-// The record of every opcode, worked out once: a scan of the whole table per opcode is too slow for
-// a listing of a full ROM.
-std::array<int16_t, 65536> build_record_index() {
-    std::array<int16_t, 65536> index{};
-    for (uint32_t opcode = 0; opcode < 65536; opcode++) {
-        int best = -1;
-        int best_bits = -1;
-        for (int i = 0; dasm_table[i].formatter != nullptr; i++) {
-            if (!dasm_record_applies(dasm_table[i], static_cast<uint16_t>(opcode)))
-                continue;
-            int bits = std::popcount(dasm_table[i].mask);
-            if (bits > best_bits) {
-                best = i;
-                best_bits = bits;
+// The record of every opcode, worked out once. Each record visits only the opcodes its mask and
+// match allow (every combination of its free bits), so building takes well under a millisecond.
+std::vector<int16_t> build_record_index() {
+    std::vector<int16_t> index(65536, -1);
+    std::vector<int> index_bits(65536, -1);
+    for (int i = 0; dasm_table[i].formatter != nullptr; i++) {
+        const dasm_entry& entry = dasm_table[i];
+        int bits = std::popcount(entry.mask);
+        uint32_t free_bits = ~entry.mask & 0xFFFF;
+        for (uint32_t varying = free_bits;; varying = (varying - 1) & free_bits) {
+            uint16_t opcode = static_cast<uint16_t>(entry.match | varying);
+            if (bits > index_bits[opcode] && dasm_record_applies(entry, opcode)) {
+                index[opcode] = static_cast<int16_t>(i);
+                index_bits[opcode] = bits;
             }
+            if (varying == 0)
+                break;
         }
-        index[opcode] = static_cast<int16_t>(best);
     }
     return index;
 }
@@ -364,6 +365,6 @@ bool dasm_record_applies(const dasm_entry& entry, uint16_t opcode) {
 }
 
 int dasm_record_for(uint16_t opcode) {
-    static const std::array<int16_t, 65536> index = build_record_index();
+    static const std::vector<int16_t> index = build_record_index();
     return index[opcode];
 }
