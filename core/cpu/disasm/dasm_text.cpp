@@ -1,6 +1,7 @@
 // Numbers and effective-address texts, the instruction stream, and the entry point.
 #include "m68k_dasm.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "m68k_disasm.h"
 
-#include <cstdarg>
 #include <cstdint>
 #include <string>
 
