@@ -1,0 +1,55 @@
+#include "program_runner.h"
+
+#include <FreeImage.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+extern char** environ;
+
+ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment) {
+  const std::string errorPath = MakeTemporaryFolder() + "/stderr.txt";
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  environment.insert(environment.end(), {"SDL_VIDEODRIVER=offscreen", "ZELKO_NO_MESSAGEBOX=1"});
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  ProgramResult result;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int errorFile = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errorFile < 0 || dup2(errorFile, 2) < 0 || chdir(ZELKO_RUNTREE_BIN) != 0) _exit(127);
+    char* argv[] = {const_cast<char*>(ZELKO_PROGRAM), nullptr};
+    execve(ZELKO_PROGRAM, argv, envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  std::ifstream errors(errorPath);
+  result.errorOutput.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+  return result;
+}
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = "/tmp/zelko-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return "/tmp";
+  return pattern;
+}
+
+void ImageSize(const std::string& path, int& width, int& height) {
+  width = height = 0;
+  const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+  if (format == FIF_UNKNOWN) return;
+  FIBITMAP* image = FreeImage_Load(format, path.c_str(), 0);
+  if (image == nullptr) return;
+  width = static_cast<int>(FreeImage_GetWidth(image));
+  height = static_cast<int>(FreeImage_GetHeight(image));
+  FreeImage_Unload(image);
+}

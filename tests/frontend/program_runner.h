@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the Zelko program in its run tree folder without a display and without message boxes, with extra
+// environment variables; standard error is captured.
+struct ProgramResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string errorOutput;
+};
+
+ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment);
+
+// A fresh empty folder for one test's files.
+std::string MakeTemporaryFolder();
+
+// Width and height of an image file, 0 x 0 when it cannot be read.
+void ImageSize(const std::string& path, int& width, int& height);
