@@ -108,7 +108,7 @@ void RenderDevice::SaveScreenshot() {
         row[x * 4 + FI_RGBA_RED] = source[x * 4 + 0];
         row[x * 4 + FI_RGBA_GREEN] = source[x * 4 + 1];
         row[x * 4 + FI_RGBA_BLUE] = source[x * 4 + 2];
-        row[x * 4 + FI_RGBA_ALPHA] = source[x * 4 + 3];
+        row[x * 4 + FI_RGBA_ALPHA] = 255;  // the window shows the colour; the target's alpha is not seen
       }
     }
     if (!FreeImage_Save(FIF_PNG, image, screenshotPath_.c_str(), PNG_DEFAULT))

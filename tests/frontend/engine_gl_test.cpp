@@ -219,16 +219,8 @@ TEST_F(Drawing, ColourShaderDrawsOutlinesFromPositionOnlyBuffers) {
 
 class Widgets : public GlTest {
  protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    context.camera = camera;
-    context.renderDevice = device;
-    context.textureShader = textureShader;
-    context.fontShader = fontShader;
-    context.input = &input;
-  }
-  ScreenContext context;
   Input input;
+  ScreenContext context = MakeContext(&input);
 };
 
 TEST_F(Widgets, ButtonDrawsTheRowOfItsState) {

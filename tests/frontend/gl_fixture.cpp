@@ -93,6 +93,16 @@ void GlTest::TearDownTestSuite() {
   platform::ShutdownVideo();
 }
 
+ScreenContext GlTest::MakeContext(Input* input) {
+  ScreenContext context;
+  context.camera = camera;
+  context.renderDevice = device;
+  context.textureShader = textureShader;
+  context.fontShader = fontShader;
+  context.input = input;
+  return context;
+}
+
 Rgba GlTest::Pixel(int x, int y) {
   Rgba pixel{};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

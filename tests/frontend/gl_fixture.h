@@ -9,6 +9,7 @@
 
 #include "frontend/engine/camera.h"
 #include "frontend/engine/render_device.h"
+#include "frontend/engine/screen_context.h"
 #include "frontend/engine/shaders.h"
 #include "platform/window.h"
 
@@ -29,6 +30,9 @@ class GlTest : public testing::Test {
   static constexpr int kHeight = 200;
 
   void SetUp() override { device->BeginScene(0, 0, 0, 1); }
+
+  // The engine pointers a widget or screen needs, with the given input.
+  static ScreenContext MakeContext(Input* input);
 
   // Back-buffer pixel (x, y), origin top-left.
   static Rgba Pixel(int x, int y);

@@ -44,12 +44,31 @@ std::string MakeTemporaryFolder() {
 }
 
 void ImageSize(const std::string& path, int& width, int& height) {
-  width = height = 0;
+  std::vector<uint8_t> rgba;
+  if (!ReadImage(path, rgba, width, height)) width = height = 0;
+}
+
+bool ReadImage(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height) {
   const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-  if (format == FIF_UNKNOWN) return;
-  FIBITMAP* image = FreeImage_Load(format, path.c_str(), 0);
-  if (image == nullptr) return;
+  if (format == FIF_UNKNOWN) return false;
+  FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+  if (loaded == nullptr) return false;
+  FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
+  FreeImage_Unload(loaded);
+  if (image == nullptr) return false;
   width = static_cast<int>(FreeImage_GetWidth(image));
   height = static_cast<int>(FreeImage_GetHeight(image));
+  rgba.resize(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const BYTE* row = FreeImage_GetScanLine(image, height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      uint8_t* out = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      out[0] = row[x * 4 + FI_RGBA_RED];
+      out[1] = row[x * 4 + FI_RGBA_GREEN];
+      out[2] = row[x * 4 + FI_RGBA_BLUE];
+      out[3] = row[x * 4 + FI_RGBA_ALPHA];
+    }
+  }
   FreeImage_Unload(image);
+  return true;
 }

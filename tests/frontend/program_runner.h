@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,6 @@ std::string MakeTemporaryFolder();
 
 // Width and height of an image file, 0 x 0 when it cannot be read.
 void ImageSize(const std::string& path, int& width, int& height);
+
+// An image file's pixels as RGBA rows, top row first; false when it cannot be read.
+bool ReadImage(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height);

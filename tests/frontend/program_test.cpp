@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "program_runner.h"
 
@@ -31,6 +33,57 @@ TEST(Program, ScriptedQuitEndsTheLoopCleanly) {
   const ProgramResult result = RunZelko({"ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "3 quit\n")});
   EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
   EXPECT_EQ(result.errorOutput.find("Error"), std::string::npos) << result.errorOutput;
+}
+
+}  // namespace
+
+namespace {
+
+// Average difference of the colour channels over a rectangle of two pictures' pixels.
+double Difference(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h, int dy) {
+  double sum = 0;
+  for (int row = y; row < y + h; ++row)
+    for (int column = x; column < x + w; ++column)
+      for (int channel = 0; channel < 3; ++channel) {
+        const size_t a = (static_cast<size_t>(row) * width + column) * 4 + channel;
+        const size_t b = (static_cast<size_t>(row + dy) * width + column) * 4 + channel;
+        sum += std::abs(int(rgba[a]) - int(rgba[b]));
+      }
+  return sum / (w * h * 3);
+}
+
+// The main menu at 1280 x 800 (design space halved): button i at x 320, y (0.1 + 0.15 i) x 800, 512 x 64.
+// The picker: back button at (32, 720), 64 x 64; table rows 64 high from y 68, 60 apart.
+TEST(Program, MainMenuOpensThePickerWhichListsTheDemoLayout) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string shot = folder + "/picker.png";
+  const std::string late = folder + "/still-running.png";
+  const std::string script = WriteScript(folder,
+                                         "5 move 576 112\n"  // first main-menu button
+                                         "8 press\n"
+                                         "10 release\n"
+                                         "14 move 900 760\n"  // away from the table
+                                         "20 shot " + shot + "\n"
+                                         "24 move 64 752\n"  // back
+                                         "26 press\n"
+                                         "28 release\n"
+                                         "34 move 576 712\n"  // last main-menu button
+                                         "36 press\n"
+                                         "38 release\n"
+                                         "300 shot " + late + "\n");  // only if still running
+  const ProgramResult result = RunZelko({"ZELKO_EXIT_AFTER_FRAMES=600", "ZELKO_INPUT_SCRIPT=" + script});
+  EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+  EXPECT_EQ(result.errorOutput.find("Error"), std::string::npos) << result.errorOutput;
+  EXPECT_FALSE(std::ifstream(late).good()) << "the last main-menu button did not end the program";
+
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  ASSERT_TRUE(ReadImage(shot, rgba, width, height));
+  ASSERT_EQ(width, 1280);
+  // Row 0 shows the demo layout's name, TECH and year; row 1 is empty: the same button picture without text.
+  EXPECT_GT(Difference(rgba, width, 18, 74, 230, 50, 60), 8.0) << "name cell";
+  EXPECT_GT(Difference(rgba, width, 274, 74, 230, 50, 60), 8.0) << "TECH cell";
+  EXPECT_LT(Difference(rgba, width, 18, 134, 230, 50, 60), 1.0) << "rows 1 and 2 are both empty";
 }
 
 }  // namespace
