@@ -6,12 +6,25 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 extern char** environ;
 
 ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment) {
+  return RunZelkoIn(ZELKO_RUNTREE_BIN, extraEnvironment);
+}
+
+std::string CopyRunTree(const std::vector<std::string>& remove) {
+  namespace fs = std::filesystem;
+  const fs::path tree = fs::path(MakeTemporaryFolder()) / "runtree";
+  fs::copy(fs::path(ZELKO_RUNTREE_BIN).parent_path(), tree, fs::copy_options::recursive);
+  for (const std::string& path : remove) fs::remove_all(tree / path);
+  return (tree / "Zelko").string();
+}
+
+ProgramResult RunZelkoIn(const std::string& workingDirectory, const std::vector<std::string>& extraEnvironment) {
   const std::string errorPath = MakeTemporaryFolder() + "/stderr.txt";
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
@@ -25,7 +38,7 @@ ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment) {
   const pid_t child = fork();
   if (child == 0) {
     const int errorFile = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (errorFile < 0 || dup2(errorFile, 2) < 0 || chdir(ZELKO_RUNTREE_BIN) != 0) _exit(127);
+    if (errorFile < 0 || dup2(errorFile, 2) < 0 || chdir(workingDirectory.c_str()) != 0) _exit(127);
     char* argv[] = {const_cast<char*>(ZELKO_PROGRAM), nullptr};
     execve(ZELKO_PROGRAM, argv, envp.data());
     _exit(127);

@@ -12,6 +12,12 @@ struct ProgramResult {
 };
 
 ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment);
+// The same from another run tree's program folder.
+ProgramResult RunZelkoIn(const std::string& workingDirectory, const std::vector<std::string>& extraEnvironment);
+
+// A copy of the build's run tree in a temporary folder, with the listed paths (relative to the tree) removed;
+// returns its program folder (the tree's Zelko/).
+std::string CopyRunTree(const std::vector<std::string>& remove);
 
 // A fresh empty folder for one test's files.
 std::string MakeTemporaryFolder();

@@ -28,6 +28,34 @@ TEST(Program, OpensItsWindowRendersFramesAndEndsByItself) {
   EXPECT_EQ(height, 800);
 }
 
+TEST(Program, WithoutConfigTxtItStartsWithTheDefaults) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string shot = folder + "/frame.png";
+  const std::string program = CopyRunTree({"Config.txt"});
+  const ProgramResult result =
+      RunZelkoIn(program, {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "2 shot " + shot)});
+  EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("Error: Could not load Machine File"), std::string::npos) << result.errorOutput;
+  int width = 0, height = 0;
+  ImageSize(shot, width, height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 800);
+}
+
+TEST(Program, AMainMenuThatCannotStartEndsStartUp) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string shot = folder + "/frame.png";
+  const std::string program = CopyRunTree({"Components/Menu/MainMenu/MainMenu6.dds"});
+  const ProgramResult result =
+      RunZelkoIn(program, {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "1 shot " + shot)});
+  EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("Error: Could not initialize the menu button 5 object."), std::string::npos)
+      << result.errorOutput;
+  EXPECT_NE(result.errorOutput.find("Error: Could not initialize the Main Menu Class object."), std::string::npos)
+      << result.errorOutput;
+  EXPECT_FALSE(std::ifstream(shot).good()) << "no frame may run without the main menu";
+}
+
 TEST(Program, ScriptedQuitEndsTheLoopCleanly) {
   const std::string folder = MakeTemporaryFolder();
   const ProgramResult result = RunZelko({"ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "3 quit\n")});
