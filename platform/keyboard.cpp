@@ -64,10 +64,4 @@ void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256]) {
   }
 }
 
-void ReadKeyState(uint8_t keys[256]) {
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  BuildKeyState(state, count, keys);
-}
-
 }  // namespace platform

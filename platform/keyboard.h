@@ -24,7 +24,4 @@ uint8_t KeyCodeFromScancode(int sdlScancode);
 // Builds the key state from SDL's per-scancode state array (`count` entries, non-zero = down).
 void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256]);
 
-// Reads the current keyboard into keys (SDL's state as of the last event pump).
-void ReadKeyState(uint8_t keys[256]);
-
 }  // namespace platform

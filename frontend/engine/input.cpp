@@ -16,9 +16,15 @@ bool Input::Initialize(platform::Window* window, int backBufferWidth, int backBu
   return window_ != nullptr;
 }
 
+void Input::ReadKeys(bool focused, const uint8_t* sdlState, int count, uint8_t keys[256]) {
+  if (focused) platform::BuildKeyState(sdlState, count, keys);
+  else std::memset(keys, 0, 256);
+}
+
 bool Input::Frame() {
-  if (focused_) platform::ReadKeyState(keys);
-  else std::memset(keys, 0, sizeof(keys));
+  int count = 0;
+  const Uint8* sdlState = SDL_GetKeyboardState(&count);
+  ReadKeys(focused_, sdlState, count, keys);
 
   const platform::MouseReading mouse = platform::ReadMouse();
   int relativeX = 0;

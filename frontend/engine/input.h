@@ -29,6 +29,9 @@ class Input {
   // the keyboard).
   void SetFocus(bool focused) { focused_ = focused; }
 
+  // The key state from SDL's per-scancode state, all up without the focus.
+  static void ReadKeys(bool focused, const uint8_t* sdlState, int count, uint8_t keys[256]);
+
   uint8_t keys[256] = {};
   MouseStateRecord mouseState;
   int mouseX = 0;

@@ -27,6 +27,10 @@ class OfflineMenuClass : public Screen {
   std::string GetSelectedFolder() const;
   std::string GetSelectedFile() const;
 
+  // The text a table cell shows now.
+  const char* CellText(int row, int column) { return rows_[row][column].GetText()->GetText(); }
+  uint32_t ScrollPosition() const { return scrollPosition_; }
+
  private:
   void UpdateScrollButtons();
   bool UpdateRowTexts();

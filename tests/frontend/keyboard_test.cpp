@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "frontend/engine/input.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -74,6 +75,16 @@ TEST(ScanCodeTable, BuildsTheKeyStateFromSdlState) {
     const bool down = code == 200 || code == 30 || code == 0x9C;
     EXPECT_EQ(keys[code], down ? 0x80 : 0) << code;
   }
+}
+
+TEST(ScanCodeTable, WithoutTheFocusEveryKeyIsUp) {
+  uint8_t sdl[SDL_NUM_SCANCODES] = {};
+  sdl[SDL_SCANCODE_SPACE] = 1;  // still held in SDL's state when the window lost the focus
+  uint8_t keys[256] = {};
+  Input::ReadKeys(true, sdl, SDL_NUM_SCANCODES, keys);
+  EXPECT_EQ(keys[0x39], 0x80);
+  Input::ReadKeys(false, sdl, SDL_NUM_SCANCODES, keys);
+  for (int code = 0; code < 256; ++code) EXPECT_EQ(keys[code], 0) << code;
 }
 
 }  // namespace
