@@ -1,0 +1,22 @@
+#pragma once
+
+class Camera;
+class FontShader;
+class GfxManagement;
+class Input;
+class RenderDevice;
+class TextureShader;
+class Timer;
+struct Position;
+
+// The engine pointers every menu screen and many engine objects hold.
+struct ScreenContext {
+  Camera* camera = nullptr;
+  RenderDevice* renderDevice = nullptr;
+  TextureShader* textureShader = nullptr;
+  FontShader* fontShader = nullptr;
+  Position* position = nullptr;
+  Timer* timer = nullptr;
+  GfxManagement* gfx = nullptr;
+  Input* input = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "frontend/screens/screen_drawing.h"
+
+#include "frontend/engine/camera.h"
+#include "frontend/engine/render_device.h"
+#include "frontend/engine/shaders.h"
+#include "platform/message_box.h"
+
+bool DrawImage(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
+               float width, float height) {
+  if (!bitmap.Render(deviceContext, x, y, 0, 1, 0, 1, width, height, 0, 0)) return false;
+  Matrix world, view, ortho;
+  context.renderDevice->GetWorldMatrix(world);
+  context.camera->GetViewMatrix(view);
+  context.renderDevice->GetOrthoMatrix(ortho);
+  const float white[4] = {1, 1, 1, 1};
+  return context.textureShader->Render(deviceContext, bitmap.GetIndexCount(), world, view, ortho,
+                                       bitmap.GetTexture(), white);
+}
+
+bool CreateImage(Bitmap& bitmap, platform::Window* window, float screenWidth, float screenHeight, const char* file,
+                 float width, float height, const char* failure) {
+  if (bitmap.Initialize(screenWidth, screenHeight, file, width, height)) return true;
+  platform::ShowMessageBox(window, "Error", failure);
+  return false;
+}
+
+bool CreateButton(MenuButton& button, const ScreenContext& context, platform::Window* window, float x, float y,
+                  float width, float height, float screenWidth, float screenHeight, const char* file,
+                  const char* failure) {
+  button.context = context;
+  if (button.Initialize(window, x, y, width, height, screenWidth, screenHeight, file, 0, 1)) return true;
+  platform::ShowMessageBox(window, "Error", failure);
+  return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// Key state as the program reads it: 256 bytes indexed by the classic PC keyboard scan codes ("DirectInput"
+// codes: Escape 0x01, A 0x1E, extended keys 0x80 | code such as Up 0xC8); a key is down when bit 7 is set.
+constexpr uint8_t kKeyDown = 0x80;
+
+struct ScanCodePair {
+  int sdlScancode;   // SDL_Scancode (physical key position)
+  uint8_t keyCode;   // scan code of the program's key state
+};
+
+// The full 105-key set, plus the ISO hash key that SDL may report apart from backslash.
+extern const ScanCodePair kScanCodeTable[];
+extern const size_t kScanCodeTableSize;
+
+// Scan code for an SDL scancode, 0 when the key is not in the set.
+uint8_t KeyCodeFromScancode(int sdlScancode);
+
+// Builds the key state from SDL's per-scancode state array (`count` entries, non-zero = down).
+void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256]);
+
+}  // namespace platform
