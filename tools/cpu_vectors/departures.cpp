@@ -1,0 +1,63 @@
+// Departures from the chip that the core makes by design. Each entry names the records it covers
+// and why; a cycle departure also says by how much our count differs (ours minus the chip's).
+#include "departures.h"
+
+#include <regex>
+
+namespace {
+
+const char* conditional_codes = "(hi|ls|cc|cs|ne|eq|vc|vs|pl|mi|ge|lt|gt|le)";
+
+}  // namespace
+
+const std::vector<cycle_departure>& documented_departures()
+{
+    static const std::vector<cycle_departure> list = {
+        {std::regex(std::string("op_b") + conditional_codes + "_s"), -2,
+         "A short conditional branch costs 8 cycles when taken and 6 when not: two less than the chip either way."},
+        {std::regex("op_dbf"), +4,
+         "DBF costs 14 cycles whether it loops or not; the chip takes 10 when it loops."},
+        {std::regex("op_jmp_index"), -2,
+         "JMP (d8,An,Xn) costs 12 cycles; the chip takes 14."},
+        {std::regex("op_pea_l_ind"), -2,
+         "PEA (An) costs 10 cycles; the chip takes 12."},
+        {std::regex(std::string("op_s") + conditional_codes + "_b_dn"), -2,
+         "Scc into a data register costs 4 cycles whether the condition holds or not; the chip takes 6 when "
+         "it holds."},
+        {std::regex("op_trap"), +4,
+         "TRAP #n charges its own 4 cycles on top of the 34 of the exception: 38 in all, where the chip takes 34."},
+        {std::regex("op_trapv"), +4,
+         "A TRAPV that traps charges its own 4 cycles on top of the 34 of the exception: 38 in all, where the "
+         "chip takes 34."},
+        {std::regex("op_line(1010|1111)"), -30,
+         "The line 1010 and line 1111 exceptions cost 4 cycles in all; the chip takes 34."},
+    };
+    return list;
+}
+
+bool is_documented_departure(const std::string& record_name, int ours, int chip)
+{
+    for (const cycle_departure& d : documented_departures())
+        if (ours - chip == d.difference && std::regex_match(record_name, d.records))
+            return true;
+    return false;
+}
+
+const std::vector<decoding_departure>& decoding_departures()
+{
+    static const std::vector<decoding_departure> list = {
+        {std::regex(std::string("op_b") + conditional_codes + "_l"),
+         "A conditional branch whose displacement byte is 0xFF is the long form of the later models, which "
+         "the 68000 model answers with the illegal-instruction exception; the chip reads the byte as a short "
+         "displacement of -1."},
+    };
+    return list;
+}
+
+bool is_decoded_by_design(const std::string& record_name)
+{
+    for (const decoding_departure& d : decoding_departures())
+        if (std::regex_match(record_name, d.records))
+            return true;
+    return false;
+}
