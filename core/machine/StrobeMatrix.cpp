@@ -1,0 +1,114 @@
+#include "StrobeMatrix.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+// The largest n in 0..63 with n * step < limit, 0 when there is none.
+int32_t StepsBelow(int32_t step, int32_t limit)
+{
+    if (step > 0) {
+        if (limit <= 0) return 0;
+        return int32_t(std::min<int64_t>((int64_t(limit) - 1) / step, StrobeMatrix::max_level));
+    }
+    for (int32_t n = StrobeMatrix::max_level; n > 0; --n)
+        if (int64_t(n) * step < limit) return n;
+    return 0;
+}
+}  // namespace
+
+void StrobeMatrix::InitCommon()
+{
+    std::memset(on, 0, sizeof on);
+    std::memset(bright, 0, sizeof bright);
+    for (int32_t* a : {level, last_level, fade_level, peak_on, on_acc, off_acc, last_on, reserved_a, rise_step,
+                       fall_step})
+        std::memset(a, 0, sizeof(int32_t) * items);
+    std::memset(floor, 0, sizeof floor);
+    std::memset(activity, 0, sizeof activity);
+    std::memset(active, 0, sizeof active);
+    std::memset(data, 0, sizeof data);
+    std::memset(prev_data, 0, sizeof prev_data);
+    elapsed = 0;
+    column = clock_column = 0;
+    last_change = change_time = reserved_d = period = last_active_period = 0;
+    reserved_e = 0;
+}
+
+void StrobeMatrix::StoreColumnData(uint32_t value)
+{
+    unsigned c = column & 15;
+    prev_data[c] = data[c];
+    data[c] = value;
+    Account();
+}
+
+void StrobeMatrix::Clock(uint32_t cycles, uint32_t cycle_counter)
+{
+    elapsed += cycles;
+    if (column == clock_column) return;
+    clock_column = column;
+    change_time = cycle_counter;
+    period = cycle_counter - last_change;
+    unsigned c = column & 15;
+    activity[c] = int32_t(uint32_t(activity[c]) + 1);  // times the column was selected
+    for (unsigned j = 0; j < columns; ++j) active[j] = j == c;
+    last_active_period = period;
+    last_change = cycle_counter;
+    change_seen = 1;
+    Account();
+}
+
+// Items outside the current column get one off step. The items of the current column get sixteen
+// steps in a row, on or off by their bit in the column's previous data: the scan of all 256 items
+// passes the column's sixteen positions and steps the whole column at each of them.
+void StrobeMatrix::Account()
+{
+    uint32_t cycles = elapsed;
+    unsigned current = column & 15;
+    for (unsigned c = 0; c < columns; ++c) {
+        if (c == current) continue;
+        for (unsigned b = 0; b < 16; ++b) OffStep(int(c * 16 + b), cycles);
+    }
+    for (unsigned b = 0; b < 16; ++b) {
+        int item = int(current * 16 + b);
+        bool lit = (prev_data[current] >> b) & 1;
+        for (int repeat = 0; repeat < 16; ++repeat) lit ? OnStep(item, cycles) : OffStep(item, cycles);
+    }
+    elapsed = 0;
+}
+
+void StrobeMatrix::OffStep(int item, uint32_t cycles)
+{
+    off_acc[item] = int32_t(std::min<int64_t>(int64_t(off_acc[item]) + cycles, accumulator_limit));
+    on_acc[item] = int32_t(std::max<int64_t>(int64_t(on_acc[item]) - cycles, -accumulator_limit));
+}
+
+void StrobeMatrix::OnStep(int item, uint32_t cycles)
+{
+    int64_t sum = int64_t(std::max(on_acc[item], 0)) + cycles;
+    int32_t value = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    if (last_on[item] < value) peak_on[item] = value;
+    last_on[item] = value;
+    off_acc[item] = 0;
+    on_acc[item] = std::min(value, accumulator_limit);
+}
+
+int32_t StrobeMatrix::Level(int item, int32_t peak, int32_t off)
+{
+    fall_step[item] = fall_time[item] / 63;
+    rise_step[item] = rise_time[item] / 63;
+    int32_t result = StepsBelow(rise_step[item], peak) - StepsBelow(fall_step[item], off);
+    fade_level[item] = result;
+    return result;
+}
+
+int32_t StrobeMatrix::UpdateLevel(int item)
+{
+    if (off_acc[item] >= 1) return Level(item, peak_on[item], off_acc[item]);
+    fall_step[item] = fall_time[item] / 63;
+    rise_step[item] = rise_time[item] / 63;
+    return std::max(StepsBelow(rise_step[item], on_acc[item]), fade_level[item]);
+}
