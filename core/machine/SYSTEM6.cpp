@@ -37,6 +37,7 @@ SYSTEM6::SYSTEM6()
 
 void SYSTEM6::InitialiseDevices()
 {
+    Sync();
     alpha.Reset();
     reels.Init();
     meters.Init();
@@ -77,6 +78,8 @@ bool SYSTEM6::CoinIn(uint8_t mechanism, uint8_t slot, uint8_t code)
 {
     // Checked before anything is recorded: the clock drives switch 72 + the recorded slot.
     if (mechanism >= coin_mech_count || slot >= CoinMech::slots) return false;
+    Sync();        // the pulse starts from the devices' present time
+    horizon = 0;
     CoinMech& mech = coin_mechs[mechanism];
     mech.last_slot = slot;
     if (!mech.Accept(slot)) return false;
@@ -151,10 +154,14 @@ void SYSTEM6::ClockDevices(uint32_t cycles)
     // 2.
     duart1.Clock(ticks);
     duart2.Clock(ticks);
-    // 3. The level-5 interrupt; the pending level is cleared only by the acknowledge.
+    // 3. The level-5 interrupt follows the DUART's request like a line: it is withdrawn once the
+    // program has acknowledged the DUART, so that an interrupt taken by a write that lowers the mask
+    // is not taken a second time by the next one.
     if (duart1.InterruptAsserted()) {
         int_level = level5;
         if (int_mask < uint32_t(level5)) exception_interrupt(5);
+    } else if (int_level == uint32_t(level5)) {
+        int_level = 0;
     }
     // 4. and 5.
     lamps.AddOnTime(cycles);
@@ -184,8 +191,10 @@ void SYSTEM6::ClockDevices(uint32_t cycles)
 // of them gives what clocking instruction by instruction gives. 0 clocks every instruction.
 uint32_t SYSTEM6::CyclesToNextEvent() const
 {
-    // Per-call work: a raised interrupt, transmitters (they count calls), column-change accounting.
-    if (duart1.InterruptAsserted() || duart1.TransmitterBusy() || duart2.TransmitterBusy()) return 0;
+    // Per-call work: a raised or pending interrupt, transmitters (they count calls), column-change
+    // accounting.
+    if (duart1.InterruptAsserted() || int_level != 0) return 0;
+    if (duart1.TransmitterBusy() || duart2.TransmitterBusy()) return 0;
     if (lamps.ColumnChangePending() || segments.ColumnChangePending()) return 0;
     int64_t cycles = int64_t(feed_interval) + 1 - feed_accumulator;
     if (duart1.imr & Duart68681::isr_counter_ready) {
@@ -194,7 +203,8 @@ uint32_t SYSTEM6::CyclesToNextEvent() const
     }
     cycles = std::min<int64_t>(cycles, coin_mechs[0].CyclesToEvent());
     cycles = std::min<int64_t>(cycles, hoppers.CyclesToEvent());
-    if (sound.busy > 0) cycles = std::min<int64_t>(cycles, sound.busy);
+    // Not limits: meter on-times, lamp on-times and the sound chip's busy countdown add up (or
+    // run down to 0) the same in one step as in many, and the program reads them only on the bus.
     return uint32_t(std::max<int64_t>(cycles, 0));
 }
 

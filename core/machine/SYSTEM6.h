@@ -39,7 +39,7 @@ public:
     SYSTEM6();
     ~SYSTEM6() override = default;
 
-    // ---- Entry points of the core library. ----
+    // ---- Entry points of the core library, called between runs. ----
     void InitialiseDevices();              // every initialise: resets the devices only
     void Reset();                          // 68000 model and CPU reset from the ROM's vectors
     int Run(int cycles);                   // returns the cycles executed; 0 before the first Reset
