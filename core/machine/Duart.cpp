@@ -152,15 +152,39 @@ void Duart68681::Command(Channel c, uint8_t value)
     }
 }
 
-void Duart68681::Clock(uint32_t ticks)
+namespace {
+bool TransmitterActive(uint8_t delay, uint8_t sr, uint8_t enabled)
+{
+    return delay != 0 || (!(sr & Duart68681::sr_tx_ready) && enabled);
+}
+}  // namespace
+
+void Duart68681::Clock(uint32_t ticks, uint32_t calls)
 {
     last_ticks = ticks;
-    ClockCounter(ticks);
-    ClockTransmitter(ChannelA());
-    ClockTransmitter(ChannelB());
+    if (ticks != 0 && CounterRuns()) ClockCounter(ticks);
+    if (TransmitterActive(tx_delay_a, sra, tx_enabled_a)) ClockTransmitter(ChannelA(), calls);
+    if (TransmitterActive(tx_delay_b, srb, tx_enabled_b)) ClockTransmitter(ChannelB(), calls);
 }
 
-void Duart68681::ClockTransmitter(Channel c)
+// The transmitter step of `calls` clock calls: calls that only count the busy delay down are
+// skipped over; the others are stepped one by one; once idle, further calls change nothing.
+void Duart68681::ClockTransmitter(Channel c, uint32_t calls)
+{
+    while (calls != 0) {
+        if (c.tx_delay > 1) {
+            uint8_t quiet = uint8_t(calls < uint32_t(c.tx_delay - 1) ? calls : c.tx_delay - 1u);
+            c.tx_delay = uint8_t(c.tx_delay - quiet);
+            calls -= quiet;
+            continue;
+        }
+        if (c.tx_delay == 0 && ((c.sr & sr_tx_ready) || !c.tx_enabled)) return;
+        StepTransmitter(c);
+        --calls;
+    }
+}
+
+void Duart68681::StepTransmitter(Channel c)
 {
     if (c.tx_delay != 0) {
         --c.tx_delay;
@@ -186,10 +210,7 @@ void Duart68681::ClockTransmitter(Channel c)
 
 bool Duart68681::TransmitterBusy() const
 {
-    auto busy = [](uint8_t delay, uint8_t sr, uint8_t enabled) {
-        return delay != 0 || (!(sr & sr_tx_ready) && enabled);
-    };
-    return busy(tx_delay_a, sra, tx_enabled_a) || busy(tx_delay_b, srb, tx_enabled_b);
+    return TransmitterActive(tx_delay_a, sra, tx_enabled_a) || TransmitterActive(tx_delay_b, srb, tx_enabled_b);
 }
 
 // The counter is checked after every tick: at zero it reloads from the preset and sets counter ready.

@@ -31,13 +31,16 @@ public:
     // Register access; the register is the address offset within the DUART shifted right by one.
     uint8_t Read(unsigned reg);
     void Write(unsigned reg, uint8_t value);
-    // Once per CPU instruction with that instruction's ticks (one tick per 4 CPU cycles).
-    void Clock(uint32_t ticks);
+    // Once per CPU instruction with that instruction's ticks (one tick per 4 CPU cycles). The
+    // transmitters count calls, not ticks: `calls` instructions can be clocked in one call, with
+    // their ticks together, where the machine has shown that the counter gives the same result.
+    void Clock(uint32_t ticks, uint32_t calls = 1);
 
     bool InterruptAsserted() const { return (isr & imr) != 0; }
-    // True when a clock call would change transmitter state: the transmitters count clock calls,
-    // not ticks, so the machine clocks the DUART call by call while this holds.
+    // True when a clock call would change transmitter state.
     bool TransmitterBusy() const;
+    // True when the transmitters' interrupt bits can raise the interrupt.
+    bool TransmitterInterruptsEnabled() const { return (imr & (isr_tx_ready_a | isr_tx_ready_b)) != 0; }
     // Ticks until the counter next reaches zero and sets counter ready; 0 when it is not running.
     uint32_t TicksToCounterReady() const;
 
@@ -91,7 +94,8 @@ private:
     uint8_t ReadReceiver(Channel c);
     void WriteTransmitter(Channel c, uint8_t value);
     void Command(Channel c, uint8_t value);
-    void ClockTransmitter(Channel c);
+    void ClockTransmitter(Channel c, uint32_t calls);
+    void StepTransmitter(Channel c);
     void ClockCounter(uint32_t ticks);
     bool CounterRuns() const { return (acr & 0x30) == 0x30 || (acr & 0x60) == 0x60; }
     bool Prescaled() const { return (acr & 0x10) != 0; }

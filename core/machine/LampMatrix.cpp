@@ -55,8 +55,7 @@ void LampMatrix::AddOnTime(uint32_t cycles)
 {
     strobe_timer += cycles;
     unsigned first = (column & 15) * 16u;
-    for (unsigned i = 0; i < 16; ++i)
-        if (data_bit[first + i]) on_time[first + i] += cycles;
+    for (unsigned i = 0; i < 16; ++i) on_time[first + i] += data_bit[first + i] ? cycles : 0;
 }
 
 void LampMatrix::Update()

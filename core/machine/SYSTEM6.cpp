@@ -37,7 +37,7 @@ SYSTEM6::SYSTEM6()
 
 void SYSTEM6::InitialiseDevices()
 {
-    Sync();
+    Sync(true);
     alpha.Reset();
     reels.Init();
     meters.Init();
@@ -63,7 +63,7 @@ int SYSTEM6::Run(int cycles)
     if (!cpu_reset_done) return 0;  // the CPU's tables are built by the first reset
     horizon = 0;                    // the host may have changed any device since the last run
     int executed = execute(cycles);
-    Sync();
+    Sync(true);
     read_log.Flush();
     write_log.Flush();
     return executed;
@@ -78,7 +78,7 @@ bool SYSTEM6::CoinIn(uint8_t mechanism, uint8_t slot, uint8_t code)
 {
     // Checked before anything is recorded: the clock drives switch 72 + the recorded slot.
     if (mechanism >= coin_mech_count || slot >= CoinMech::slots) return false;
-    Sync();        // the pulse starts from the devices' present time
+    Sync(true);    // the pulse starts from the devices' present time
     horizon = 0;
     CoinMech& mech = coin_mechs[mechanism];
     mech.last_slot = slot;
@@ -120,27 +120,32 @@ int SYSTEM6::IntAck(int level)
 void SYSTEM6::Clock(int cycles)
 {
     pending_cycles += uint32_t(cycles);
-    pending_last = cycles;
+    ++pending_calls;
+    pending_last = uint32_t(cycles);
     if (pending_cycles >= horizon) {
-        Sync();
+        Sync(true);
         horizon = CyclesToNextEvent();
     }
 }
 
-void SYSTEM6::Sync()
+void SYSTEM6::Sync(bool last_on_its_own)
 {
-    if (pending_last < 0) return;
-    uint32_t last = uint32_t(pending_last);
-    uint32_t earlier = pending_cycles - last;
+    if (pending_calls == 0) return;
+    uint32_t cycles = pending_cycles, calls = pending_calls;
     pending_cycles = 0;
-    pending_last = -1;
-    // The instructions before the last one in one step; the last one on its own, so that what
-    // depends on a single clock call (the DUARTs' last tick count) is exact.
-    if (earlier != 0) ClockDevices(earlier);
-    ClockDevices(last);
+    pending_calls = 0;
+    // Everything collected before the horizon gives the same result in one step. The instruction
+    // that reached the horizon, and the last one of a run (whose tick count the DUARTs keep), are
+    // clocked on their own.
+    if (last_on_its_own && calls > 1) {
+        ClockDevices(cycles - pending_last, calls - 1);
+        ClockDevices(pending_last, 1);
+    } else {
+        ClockDevices(cycles, calls);
+    }
 }
 
-void SYSTEM6::ClockDevices(uint32_t cycles)
+void SYSTEM6::ClockDevices(uint32_t cycles, uint32_t calls)
 {
     // 1. DUART ticks: one per 4 cycles; the remainder stays in 1..4 once it has passed 4.
     uint64_t remainder = uint64_t(tick_remainder) + cycles;
@@ -152,8 +157,8 @@ void SYSTEM6::ClockDevices(uint32_t cycles)
     tick_remainder = uint32_t(remainder);
     cycle_counter += cycles;
     // 2.
-    duart1.Clock(ticks);
-    duart2.Clock(ticks);
+    duart1.Clock(ticks, calls);
+    duart2.Clock(ticks, calls);
     // 3. The level-5 interrupt follows the DUART's request like a line: it is withdrawn once the
     // program has acknowledged the DUART, so that an interrupt taken by a write that lowers the mask
     // is not taken a second time by the next one.
@@ -191,10 +196,10 @@ void SYSTEM6::ClockDevices(uint32_t cycles)
 // of them gives what clocking instruction by instruction gives. 0 clocks every instruction.
 uint32_t SYSTEM6::CyclesToNextEvent() const
 {
-    // Per-call work: a raised or pending interrupt, transmitters (they count calls), column-change
+    // Per-call work: a raised or pending interrupt, transmitters that may raise it, column-change
     // accounting.
     if (duart1.InterruptAsserted() || int_level != 0) return 0;
-    if (duart1.TransmitterBusy() || duart2.TransmitterBusy()) return 0;
+    if (duart1.TransmitterInterruptsEnabled() && duart1.TransmitterBusy()) return 0;
     if (lamps.ColumnChangePending() || segments.ColumnChangePending()) return 0;
     int64_t cycles = int64_t(feed_interval) + 1 - feed_accumulator;
     if (duart1.imr & Duart68681::isr_counter_ready) {
@@ -287,7 +292,7 @@ uint8_t SYSTEM6::ReadDevice8(unsigned address)
                   address == reel_optos || address == sound_ready;
     if (!device) return 1;  // every other address, mapped or not, reads 1 and is not logged
 
-    Sync();
+    Sync(false);
     uint8_t value = 0;
     if (In(address, duart1_base, duart1_end)) {
         uint8_t inputs = uint8_t((meters.AnyPulsing() ? 0 : meter_sense_bit) |
@@ -328,7 +333,7 @@ void SYSTEM6::WriteDevice8(unsigned address, uint8_t value)
         return;
     }
 
-    Sync();
+    Sync(false);
     if (In(address, duart1_base, duart1_end)) {
         duart1.Write((address - duart1_base) >> 1, value);
         // A change of the output port sets coin mechanism 0's lockout to the value written.
@@ -366,13 +371,13 @@ bool SYSTEM6::WriteDevice16(unsigned address, uint16_t value)
         reels.SetPhase((value >> 4) & 15, 5);
         return true;
     case meters_and_tubes:
-        Sync();
+        Sync(false);
         for (unsigned meter = 0; meter < MeterBank::meters; ++meter) meters.Drive(meter, (value >> (10 + meter)) & 1);
         if (value & 0x10) tubes.Drive(value & 15);
         AfterDeviceAccess();
         return true;
     case lamp_data:
-        Sync();
+        Sync(false);
         lamps.SetColumn(value);
         AfterDeviceAccess();
         return true;

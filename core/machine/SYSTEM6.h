@@ -103,15 +103,15 @@ public:
     SoundChip sound;
 
 protected:
-    // The ten steps of one clock, for the cycles of one instruction or of a span that the lazy
-    // clock has shown to give the same result as clocking instruction by instruction.
-    void ClockDevices(uint32_t cycles);
+    // The ten steps of one clock, for the cycles of one instruction, or of `calls` instructions
+    // that the lazy clock has shown to give the same result together as one by one.
+    void ClockDevices(uint32_t cycles, uint32_t calls = 1);
 
 private:
     void SetSwitchNibble(unsigned first, uint8_t value);
 
     // Lazy clocking.
-    void Sync();                       // hands the collected cycles to the devices
+    void Sync(bool last_on_its_own);   // hands the collected instructions to the devices
     uint32_t CyclesToNextEvent() const;
     void AfterDeviceAccess() { horizon = CyclesToNextEvent(); }
 
@@ -125,7 +125,8 @@ private:
     void WriteBrightness(uint8_t value);
 
     uint32_t pending_cycles = 0;       // clocked but not yet handed to the devices
-    int32_t pending_last = -1;         // cycles of the last collected instruction; -1 when none
+    uint32_t pending_calls = 0;        // instructions they belong to
+    uint32_t pending_last = 0;         // cycles of the last of them
     uint32_t horizon = 0;              // pending_cycles below this give the same result in one step
     bool cpu_reset_done = false;
     UnknownAccessLog read_log{"UnknownReads.txt", "reads"};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 // The largest n in 0..63 with n * step < limit, 0 when there is none.
@@ -63,33 +62,42 @@ void StrobeMatrix::Clock(uint32_t cycles, uint32_t cycle_counter)
 
 // Items outside the current column get one off step. The items of the current column get sixteen
 // steps in a row, on or off by their bit in the column's previous data: the scan of all 256 items
-// passes the column's sixteen positions and steps the whole column at each of them.
+// passes the column's sixteen positions and steps the whole column at each of them. Sixteen off
+// steps are one off step of sixteen times the time, since both accumulators saturate.
 void StrobeMatrix::Account()
 {
-    uint32_t cycles = elapsed;
-    unsigned current = column & 15;
-    for (unsigned c = 0; c < columns; ++c) {
-        if (c == current) continue;
-        for (unsigned b = 0; b < 16; ++b) OffStep(int(c * 16 + b), cycles);
-    }
-    for (unsigned b = 0; b < 16; ++b) {
-        int item = int(current * 16 + b);
-        bool lit = (prev_data[current] >> b) & 1;
-        for (int repeat = 0; repeat < 16; ++repeat) lit ? OnStep(item, cycles) : OffStep(item, cycles);
-    }
+    // Past 2^30 cycles every accumulator saturates as it does at 2^30, and the sums stay in 32 bits.
+    constexpr uint32_t saturated = 1u << 30;
+    const int32_t cycles = int32_t(std::min(elapsed, saturated));
+    const int32_t column_cycles = int32_t(std::min<uint64_t>(uint64_t(elapsed) * 16, saturated));
     elapsed = 0;
+    const unsigned first = (column & 15) * 16u;
+    OffSteps(0, first, cycles);
+    OffSteps(first + 16, items - first - 16, cycles);
+    uint32_t lit = prev_data[column & 15];
+    for (unsigned b = 0; b < 16; ++b) {
+        int item = int(first + b);
+        if (!((lit >> b) & 1)) {
+            OffSteps(unsigned(item), 1, column_cycles);
+            continue;
+        }
+        for (int repeat = 0; repeat < 16; ++repeat) OnStep(item, cycles);
+    }
 }
 
-void StrobeMatrix::OffStep(int item, uint32_t cycles)
+void StrobeMatrix::OffSteps(unsigned first, unsigned count, int32_t cycles)
 {
-    off_acc[item] = int32_t(std::min<int64_t>(int64_t(off_acc[item]) + cycles, accumulator_limit));
-    on_acc[item] = int32_t(std::max<int64_t>(int64_t(on_acc[item]) - cycles, -accumulator_limit));
+    int32_t* off = off_acc + first;
+    int32_t* on = on_acc + first;
+    for (unsigned i = 0; i < count; ++i) {
+        off[i] = std::min(std::min(off[i], accumulator_limit) + cycles, accumulator_limit);
+        on[i] = std::max(std::max(on[i], -accumulator_limit) - cycles, -accumulator_limit);
+    }
 }
 
-void StrobeMatrix::OnStep(int item, uint32_t cycles)
+void StrobeMatrix::OnStep(int item, int32_t cycles)
 {
-    int64_t sum = int64_t(std::max(on_acc[item], 0)) + cycles;
-    int32_t value = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    int32_t value = std::min(std::max(on_acc[item], 0), accumulator_limit) + cycles;
     if (last_on[item] < value) peak_on[item] = value;
     last_on[item] = value;
     off_acc[item] = 0;

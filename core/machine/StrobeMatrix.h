@@ -77,6 +77,6 @@ protected:
 
 private:
     void Account();
-    void OffStep(int item, uint32_t cycles);
-    void OnStep(int item, uint32_t cycles);
+    void OffSteps(unsigned first, unsigned count, int32_t cycles);
+    void OnStep(int item, int32_t cycles);
 };

@@ -134,6 +134,26 @@ TEST(Duart, TicksToCounterReadyIsExact)
     }
 }
 
+TEST(Duart, ManyCallsAtOnceEqualCallByCall)
+{
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 3000; ++trial) {
+        Duart68681 together = FreshDuart();
+        together.mr2a = random() % 2 ? 0x20 : 0;  // the transmitter disables itself once empty
+        together.Write(2, 0x04);
+        together.Write(10, random() % 2 ? 0x04 : 0x00);
+        together.tx_delay_a = uint8_t(random() % 4 == 0 ? 0 : random() % 101);
+        together.tx_delay_b = uint8_t(random() % 101);
+        if (random() % 2) together.Write(3, uint8_t(random()));
+        if (random() % 2) together.Write(11, uint8_t(random()));
+        Duart68681 one_by_one = together;
+        uint32_t calls = random() % 3 == 0 ? random() % 400 : random() % 5;
+        together.Clock(0, calls);
+        for (uint32_t c = 0; c < calls; ++c) one_by_one.Clock(0);
+        ASSERT_TRUE(together == one_by_one) << "trial " << trial << " calls " << calls;
+    }
+}
+
 TEST(Duart, OutputPortCommandsReportTheirChanges)
 {
     Duart68681 d = FreshDuart();
