@@ -34,7 +34,8 @@ void CoinMech::Clock(uint32_t cycles, uint8_t switches[256])
     if (comm_style > 1) return;
     bool running = pulse_timer != 0;
     if (running) {
-        if (cycles > pulse_timer) {
+        // The dead time follows every pulse, also one that ends exactly on an instruction boundary.
+        if (cycles >= pulse_timer) {
             pulse_timer = 0;
             dead_timer = dead_cycles;
         } else {

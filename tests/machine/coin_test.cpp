@@ -76,9 +76,10 @@ TEST(CoinMech, StyleZeroPulseThenDeadTime)
         ASSERT_EQ(switches[73], 1) << cycles;
     }
     EXPECT_EQ(mech.pulse_timer, 0u);
-    EXPECT_EQ(mech.dead_timer, 0u);  // the pulse ended exactly: no overshoot, no dead time yet
+    EXPECT_EQ(mech.dead_timer, CoinMech::dead_cycles - 10);  // a pulse ending exactly is followed by it too
     mech.Clock(10, switches);        // the pulse was not running at entry
     EXPECT_EQ(switches[73], 0);
+    EXPECT_FALSE(mech.Accept(1));
 
     CoinMech overshoot = TypicalMech(0);
     overshoot.last_slot = 1;
