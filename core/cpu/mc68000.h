@@ -33,7 +33,7 @@ public:
     void set_cpu_type(uint32_t model);     // selects a model; the machine always passes M68000
     void pulse_reset();                    // reset sequence: supervisor mode, mask 7, SSP and PC from vectors 0 and 1
     int execute(int cycles);               // runs instructions for a cycle budget; returns the cycles used
-    void exception_interrupt(uint32_t level);  // takes an interrupt of level 1..7 at once
+    void exception_interrupt(uint32_t level);  // takes an interrupt of level 1..7 at once (others are clamped)
 
     // The 57 state words in saved-state order. restore_state_words masks every word to its legal
     // bits and recomputes the words derived from the model, so that no saved file can make the

@@ -81,6 +81,7 @@ void add_scc_traps_records(op_record_list& out)
             add_record(out, op_s<CC, M>, ea_record_mask(M), uint16_t(scc | mode_field(M)), {cycles, cycles, cycles020},
                        op_name(("s" + cc).c_str(), 1, {mode_name(M)}));
         });
+        // All 48 TRAPcc records are this family's, TRAPF (0x51FC) and TRAPF.W (0x51FA) included.
         add_record(out, op_trapcc<CC, 0>, 0xFFFF, uint16_t(0x50FC | CC << 8), {0, 0, 4}, "op_trap" + cc);
         add_record(out, op_trapcc<CC, 2>, 0xFFFF, uint16_t(0x50FA | CC << 8), {0, 0, 6}, "op_trap" + cc + "_w");
         add_record(out, op_trapcc<CC, 4>, 0xFFFF, uint16_t(0x50FB | CC << 8), {0, 0, 8}, "op_trap" + cc + "_l");

@@ -1,6 +1,18 @@
 #include "test_bus.h"
 
-test_bus::test_bus() : memory(memory_size, 0) {}
+#include <cstdlib>
+#include <new>
+
+void test_bus::free_memory::operator()(uint8_t* p) const
+{
+    std::free(p);
+}
+
+test_bus::test_bus() : memory(static_cast<uint8_t*>(std::calloc(memory_size, 1)))
+{
+    if (!memory)
+        throw std::bad_alloc();
+}
 
 uint16_t test_bus::peek16(uint32_t address) const
 {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "mc68000.h"
@@ -69,7 +70,11 @@ public:
 private:
     void record(bus_op op, uint32_t address, uint32_t value);
 
-    std::vector<uint8_t> memory;
+    // Zeroed lazily by the system, so that a test touches only the pages it uses.
+    struct free_memory {
+        void operator()(uint8_t* p) const;
+    };
+    std::unique_ptr<uint8_t[], free_memory> memory;
     std::vector<uint32_t> written;
     uint32_t fc = 0;
 };
