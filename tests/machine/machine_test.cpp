@@ -1,6 +1,42 @@
+#include <cstring>
+#include <new>
+
 #include "machine_support.h"
 
 namespace {
+
+// Built over memory full of garbage, the machine must not keep any of it.
+TEST(Machine, EveryFieldStartsInitialised)
+{
+    auto storage = std::make_unique<unsigned char[]>(sizeof(SYSTEM6) + alignof(SYSTEM6));
+    void* place = storage.get() + (alignof(SYSTEM6) - reinterpret_cast<uintptr_t>(storage.get()) % alignof(SYSTEM6)) %
+                                      alignof(SYSTEM6);
+    std::memset(place, 0xA5, sizeof(SYSTEM6));
+    SYSTEM6* m = new (place) SYSTEM6();
+    LampMatrix cleared_lamps;
+    cleared_lamps.Clear();
+    EXPECT_TRUE(m->duart1 == Duart68681{});
+    EXPECT_TRUE(m->duart2 == Duart68681{});
+    EXPECT_TRUE(m->ppi == Ppi8255{});
+    EXPECT_TRUE(m->alpha == AlphaDisplay{});
+    EXPECT_TRUE(m->reels == ReelBank{});
+    EXPECT_TRUE(m->lamps == cleared_lamps);
+    EXPECT_TRUE(m->segments == SegMatrix{});
+    EXPECT_TRUE(m->meters == MeterBank{});
+    EXPECT_TRUE(m->cashbox == Cashbox{});
+    for (const CoinMech& mech : m->coin_mechs) EXPECT_TRUE(mech == CoinMech{});
+    EXPECT_TRUE(m->tubes == PayoutTubes{});
+    EXPECT_TRUE(m->hoppers == HopperBank{});
+    for (uint8_t value : m->switches) ASSERT_EQ(value, 0);
+    for (uint8_t value : m->ram) ASSERT_EQ(value, 0);
+    for (uint8_t value : m->rom) ASSERT_EQ(value, 0);
+    EXPECT_EQ(m->cycle_counter | m->feed_accumulator | m->tick_remainder, 0u);
+    EXPECT_EQ(m->status_led | m->control_bit8 | m->brightness_gate_seen, 0);
+    EXPECT_EQ(m->int_level | m->int_mask | m->stopped | m->reg_pc, 0u);
+    EXPECT_EQ(m->sound.busy, 0);
+    EXPECT_EQ(m->sound.stopped[0], 1);
+    m->~SYSTEM6();
+}
 
 TEST(Machine, SecondInitialiseResetsOnlyTheDevices)
 {
