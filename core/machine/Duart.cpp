@@ -227,25 +227,35 @@ uint32_t Duart68681::TicksToCounterReady() const
     return to_decrement > 1 ? 1 : 1 + 16u * 65535u;
 }
 
+// `ticks` ticks that end before the counter is next checked at zero.
 void Duart68681::AdvanceCounter(uint32_t ticks)
 {
     if (!Prescaled()) {
         counter = uint16_t(counter - ticks);
         return;
     }
-    uint32_t to_decrement = prescaler >= 15 ? 1 : 16 - prescaler;
-    if (ticks < to_decrement) {
-        prescaler += ticks;
-        return;
+    if (prescaler > 15) {  // as a loaded state may leave it: the next tick decrements
+        if (ticks == 0) return;
+        prescaler = 0;
+        counter = uint16_t(counter - 1);
+        --ticks;
     }
-    uint32_t decrements = 1 + (ticks - to_decrement) / 16;
-    prescaler = (ticks - to_decrement) % 16;
-    counter = uint16_t(counter - decrements);
+    uint64_t total = uint64_t(prescaler) + ticks;
+    prescaler = uint32_t(total % 16);
+    counter = uint16_t(counter - total / 16);
 }
 
 void Duart68681::ClockCounter(uint32_t ticks)
 {
-    if (!CounterRuns()) return;
+    // Most calls end before the counter reaches zero.
+    if (counter != 0 && !Prescaled() && ticks < counter) {
+        counter = uint16_t(counter - ticks);
+        return;
+    }
+    if (counter != 0 && Prescaled() && prescaler <= 15 && (uint64_t(prescaler) + ticks) / 16 < counter) {
+        AdvanceCounter(ticks);
+        return;
+    }
     while (ticks != 0) {
         uint32_t to_ready = TicksToCounterReady();
         if (ticks < to_ready) {

@@ -23,10 +23,22 @@ void LampMatrix::Init()
     std::memset(factor, 0, sizeof factor);
     strobe_timer = 0;
     peak_voltage = default_peak_voltage;
+    on_time_counted = 0;
+}
+
+// Adds the strobe clock's cycles since the last count to the on-time of the lit lamps of the column.
+void LampMatrix::CountOnTime()
+{
+    uint32_t cycles = strobe_timer - on_time_counted;
+    on_time_counted = strobe_timer;
+    if (cycles == 0) return;
+    unsigned first = (column & 15) * 16u;
+    for (unsigned i = 0; i < 16; ++i) on_time[first + i] += data_bit[first + i] ? cycles : 0;
 }
 
 void LampMatrix::SetColumn(uint16_t value)
 {
+    CountOnTime();
     unsigned first = (column & 15) * 16u;
     for (unsigned i = 0; i < 16; ++i) data_bit[first + i] = (value >> i) & 1;
     StoreColumnData(value);
@@ -34,6 +46,7 @@ void LampMatrix::SetColumn(uint16_t value)
 
 void LampMatrix::SelectStrobe(uint8_t new_column)
 {
+    CountOnTime();
     uint8_t old = column;
     clock_column = old;
     column = new_column & 15;
@@ -48,14 +61,8 @@ void LampMatrix::SelectStrobe(uint8_t new_column)
         on_time[n] = 0;
     }
     strobe_timer = 0;
+    on_time_counted = 0;
     column_time[column] = 0;
-}
-
-void LampMatrix::AddOnTime(uint32_t cycles)
-{
-    strobe_timer += cycles;
-    unsigned first = (column & 15) * 16u;
-    for (unsigned i = 0; i < 16; ++i) on_time[first + i] += data_bit[first + i] ? cycles : 0;
 }
 
 void LampMatrix::Update()

@@ -16,8 +16,9 @@ public:
     void Init();
     void SetColumn(uint16_t value);                 // 0x4800A8
     void SelectStrobe(uint8_t new_column);          // 0x4800AF with bit 4
-    // The machine's per-instruction on-time step, before Clock.
-    void AddOnTime(uint32_t cycles);
+    // The machine's per-instruction on-time step, before Clock. The lamps' on-times are brought up
+    // to date from the strobe clock when the column or its data changes, where they are read.
+    void AddOnTime(uint32_t cycles) { strobe_timer += cycles; }
     // Publishes on and bright for all 256 lamps.
     void Update();
 
@@ -32,4 +33,8 @@ public:
     float factor[items] = {};             // last non-zero voltage / 12
     uint32_t strobe_timer = 0;            // cycles since the last strobe change
     double peak_voltage = default_peak_voltage;
+    uint32_t on_time_counted = 0;         // strobe_timer value up to which on_time is counted
+
+private:
+    void CountOnTime();
 };

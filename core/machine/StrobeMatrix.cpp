@@ -81,7 +81,7 @@ void StrobeMatrix::Account()
             OffSteps(unsigned(item), 1, column_cycles);
             continue;
         }
-        for (int repeat = 0; repeat < 16; ++repeat) OnStep(item, cycles);
+        OnSteps16(item, cycles);
     }
 }
 
@@ -95,10 +95,17 @@ void StrobeMatrix::OffSteps(unsigned first, unsigned count, int32_t cycles)
     }
 }
 
-void StrobeMatrix::OnStep(int item, int32_t cycles)
+// Sixteen on steps in a row. One on step: the accumulator (from 0 if it was negative) grows by the
+// cycles; that value becomes last_on, and the peak when it is above the last one; off restarts; the
+// accumulator keeps at most the limit. From the second step on, the accumulator is the limited sum
+// of the steps so far, so the sixteenth value is min(a + 15 c, limit) + c; the peak ends at that
+// value unless nothing grew after the first step (no cycles, or an accumulator already at the limit).
+void StrobeMatrix::OnSteps16(int item, int32_t cycles)
 {
-    int32_t value = std::min(std::max(on_acc[item], 0), accumulator_limit) + cycles;
-    if (last_on[item] < value) peak_on[item] = value;
+    int64_t start = std::min(std::max(on_acc[item], 0), accumulator_limit);
+    int32_t value = int32_t(std::min<int64_t>(start + 15 * int64_t(cycles), accumulator_limit) + cycles);
+    bool grew_after_first = cycles > 0 && start < accumulator_limit;
+    if (grew_after_first || last_on[item] < value) peak_on[item] = value;
     last_on[item] = value;
     off_acc[item] = 0;
     on_acc[item] = std::min(value, accumulator_limit);

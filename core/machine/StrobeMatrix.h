@@ -78,5 +78,5 @@ protected:
 private:
     void Account();
     void OffSteps(unsigned first, unsigned count, int32_t cycles);
-    void OnStep(int item, int32_t cycles);
+    void OnSteps16(int item, int32_t cycles);
 };

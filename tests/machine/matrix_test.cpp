@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "LampMatrix.h"
 #include "SegMatrix.h"
 
@@ -138,6 +140,67 @@ TEST(StrobeMatrix, AccountingChargesElapsedTimeToThePreviousData)
     EXPECT_EQ(lamps.on_acc[32], 16 * 800);
     EXPECT_EQ(lamps.off_acc[33], 16 * 300);
     EXPECT_EQ(lamps.on_acc[33], 16 * 500 - 16 * 300);
+}
+
+// The accounting step as written: every item of the scan in turn, the current column's sixteen
+// items stepped at each of its sixteen positions.
+void ReferenceAccount(StrobeMatrix& m)
+{
+    const int64_t limit = StrobeMatrix::accumulator_limit;
+    int64_t cycles = m.elapsed;
+    unsigned current = m.column & 15;
+    auto off_step = [&](int i) {
+        m.off_acc[i] = int32_t(std::min<int64_t>(m.off_acc[i] + cycles, limit));
+        m.on_acc[i] = int32_t(std::max<int64_t>(m.on_acc[i] - cycles, -limit));
+    };
+    auto on_step = [&](int i) {
+        int64_t value = std::max<int64_t>(m.on_acc[i], 0) + cycles;
+        if (m.last_on[i] < value) m.peak_on[i] = int32_t(value);
+        m.last_on[i] = int32_t(value);
+        m.off_acc[i] = 0;
+        m.on_acc[i] = int32_t(std::min(value, limit));
+    };
+    for (int i = 0; i < 256; ++i) {
+        if (unsigned(i / 16) != current) {
+            off_step(i);
+            continue;
+        }
+        for (int b = 0; b < 16; ++b) ((m.prev_data[current] >> b) & 1) ? on_step(int(current * 16 + b)) : off_step(int(current * 16 + b));
+    }
+    m.elapsed = 0;
+}
+
+TEST(StrobeMatrix, AccountingEqualsTheItemByItemScan)
+{
+    std::mt19937 random(5);
+    const int32_t limit = StrobeMatrix::accumulator_limit;
+    for (int trial = 0; trial < 2000; ++trial) {
+        LampMatrix lamps = FreshLamps();
+        for (int i = 0; i < 256; ++i) {
+            lamps.on_acc[i] = int32_t(random() % (2 * limit + 1)) - limit;
+            lamps.off_acc[i] = random() % 4 == 0 ? 0 : int32_t(random() % (limit + 1));
+            lamps.last_on[i] = int32_t(random() % (3 * limit)) - limit;
+            lamps.peak_on[i] = int32_t(random() % (3 * limit));
+        }
+        if (trial % 5 == 0) lamps.on_acc[37] = limit;  // already at the limit
+        lamps.column = uint8_t(random() % 16);
+        lamps.clock_column = lamps.column;
+        lamps.data[lamps.column] = random() & 0xFFFF;
+        const uint32_t elapsed[] = {0, 1, 700, 90000, 6000000, 1u << 29};
+        lamps.elapsed = elapsed[random() % 6];
+        LampMatrix reference = lamps;
+        uint16_t next = uint16_t(random());
+        lamps.SetColumn(next);
+        reference.prev_data[reference.column] = reference.data[reference.column];
+        reference.data[reference.column] = next;
+        ReferenceAccount(reference);
+        for (int i = 0; i < 256; ++i) {
+            ASSERT_EQ(lamps.on_acc[i], reference.on_acc[i]) << "trial " << trial << " item " << i;
+            ASSERT_EQ(lamps.off_acc[i], reference.off_acc[i]) << "trial " << trial << " item " << i;
+            ASSERT_EQ(lamps.last_on[i], reference.last_on[i]) << "trial " << trial << " item " << i;
+            ASSERT_EQ(lamps.peak_on[i], reference.peak_on[i]) << "trial " << trial << " item " << i;
+        }
+    }
 }
 
 TEST(StrobeMatrix, ColumnChangeIsAccountedAtTheNextClock)
