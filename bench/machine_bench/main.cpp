@@ -1,6 +1,9 @@
 // Runs the all-devices test program (1 ms timer interrupt strobing lamps and segments, stepping
 // reels, driving meters; the main loop reading inputs and rewriting the display) frame by frame as
 // the front end does, and prints the speed as a multiple of real time (8,000,000 cycles a second).
+// Two ways of running it: with about 1,000 cycles of the program's own work between its input
+// reads, as a game's main loop has, and with the input reads back to back, where every read makes
+// the devices catch up.
 //   machine_bench [emulated seconds, default 10] [runs, default 5]
 #include <algorithm>
 #include <chrono>
