@@ -51,8 +51,9 @@ public:
     void WriteBankControl(uint8_t value);    // 0x480083
     uint8_t ReadReady() const { return ready; }  // 0x480085
 
-    // Per-instruction busy countdown; the ready line rises when it runs out.
-    void CountBusy(int16_t cycles)
+    // Per-instruction busy countdown; the ready line rises when it runs out. The cycles are those of
+    // one clock call, which the idle skip can make far larger than 16 bits.
+    void CountBusy(int32_t cycles)
     {
         if (busy > 0) {
             busy -= cycles;
