@@ -1,0 +1,40 @@
+// Whole files read and written without surprises. A read takes a regular file only and refuses one
+// larger than the caller's limit, so that a device, a pipe or a huge file is never read. A write goes
+// to a new file beside its target, which replaces the target only once it is complete, so that a
+// failed write never leaves a cut-off file or destroys the old one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace files {
+
+// Reads a regular file of at most max_bytes bytes whole. False, with `bytes` untouched, when the
+// path names no regular file, the file is larger than max_bytes, or it cannot be read.
+bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes);
+
+// New content for a file, written under a temporary name in the target's folder. Commit renames it
+// over the target; a file that is never committed is removed.
+class PendingFile {
+public:
+    PendingFile(const std::string& path, const uint8_t* data, size_t size);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool Written() const { return written; }
+    // Replaces the target; false when the content was not written or the rename fails.
+    bool Commit();
+
+private:
+    std::string target;
+    std::string temporary;   // empty when no temporary file exists
+    bool written = false;
+};
+
+// Writes a file whole through a PendingFile; false when the target was left as it was.
+bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);
+
+}  // namespace files
