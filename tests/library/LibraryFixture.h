@@ -6,30 +6,11 @@
 
 #include <cstdint>
 #include <dlfcn.h>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
+#include "TestFiles.h"
 #include "VantrelExports.h"
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
 constexpr int32_t frame_cycles = 133333;   // one 60 Hz frame at 8 MHz
-
-inline Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // A long of a RAM image, big-endian as the 68000 stores it.
 inline uint32_t RamLong(const Bytes& ram, size_t offset)
@@ -44,32 +25,6 @@ constexpr size_t fault = 0x00;       // 0xDEADDEAD after an unexpected exception
 constexpr size_t irq_count = 0x04;
 constexpr size_t main_count = 0x08;
 }  // namespace test_program
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() : previous(fs::current_path())
-    {
-        char pattern[] = "/tmp/vantrel_library_XXXXXX";
-        folder = mkdtemp(pattern);
-        fs::current_path(folder);
-    }
-    ~TemporaryFolder()
-    {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-    const fs::path& Path() const { return folder; }
-    // A sub-folder, created, as the state files' folder string (ending in a separator).
-    std::string Folder(const std::string& name) const
-    {
-        fs::create_directories(folder / name);
-        return (folder / name).string() + "/";
-    }
-
-private:
-    fs::path previous;
-    fs::path folder;
-};
 
 class LibraryTest : public ::testing::Test {
 protected:

@@ -1,26 +1,7 @@
 // Loading the sound ROM from up to four files.
 #include "SoundChip.h"
 
-#include <algorithm>
-#include <fstream>
-
-namespace {
-
-// Reads a whole file of at most `limit` bytes.
-bool ReadWholeFile(const char* path, uint32_t limit, std::vector<uint8_t>& bytes)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > std::streamoff(limit))
-        return false;
-    bytes.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return file.read(reinterpret_cast<char*>(bytes.data()), size) || size == 0;
-}
-
-}  // namespace
+#include "SafeFile.h"
 
 int32_t SoundChip::LoadRomFiles(const char* f1, const char* f2, const char* f3, const char* f4)
 {
@@ -31,7 +12,7 @@ int32_t SoundChip::LoadRomFiles(const char* f1, const char* f2, const char* f3, 
     for (int i = 0; i < 4; ++i) {
         if (!stacking_order[i])
             continue;
-        if (!ReadWholeFile(stacking_order[i], rom_size_max, images[i]))
+        if (!files::ReadRegularFile(stacking_order[i], rom_size_max, images[i]))
             return 0;
         total += images[i].size();
     }
