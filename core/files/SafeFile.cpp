@@ -57,18 +57,18 @@ bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint
     if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     if (info.st_size < 0 || uint64_t(info.st_size) > max_bytes) return false;
 
-    // Read up to one byte past the limit, so that a file that grew meanwhile is refused too.
-    std::vector<uint8_t> content(size_t(info.st_size) + 1);
-    size_t total = 0;
-    while (total < content.size()) {
-        ssize_t n = read(file.get(), content.data() + total, content.size() - total);
+    // Read to the end, whatever the size said: a file that grew past the limit meanwhile is refused too.
+    std::vector<uint8_t> content;
+    content.reserve(size_t(info.st_size));
+    uint8_t chunk[16384];
+    for (;;) {
+        ssize_t n = read(file.get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
-        total += size_t(n);
+        if (size_t(n) > max_bytes - content.size()) return false;
+        content.insert(content.end(), chunk, chunk + n);
     }
-    if (total > max_bytes) return false;
-    content.resize(total);
     bytes = std::move(content);
     return true;
 }

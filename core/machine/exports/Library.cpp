@@ -2,6 +2,8 @@
 // audio output, and both are freed when the library is unloaded.
 #include "Library.h"
 
+#include <SDL.h>
+
 #include <new>
 
 Library* library = nullptr;
@@ -32,6 +34,9 @@ __attribute__((destructor)) void FreeLibrary()
     if (!library) return;
     library->machine.sound.AttachAudio(nullptr);
     library->audio->Close();
+    // SDL may be unloaded with this library: unless someone else still uses it, free what SDL
+    // keeps for itself too.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
     machine = nullptr;
     delete library;
     library = nullptr;
