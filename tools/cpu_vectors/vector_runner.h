@@ -27,7 +27,8 @@ public:
 
 private:
     void load_state(const nlohmann::json& state);
-    void compare_state(const nlohmann::json& state, vector_result& result) const;
+    // Lists the differences from the vector's final state; SR bits in `sr_ignored` are not compared.
+    void compare_state(const nlohmann::json& state, vector_result& result, uint32_t sr_ignored = 0) const;
 
     test_bus cpu;
 };
