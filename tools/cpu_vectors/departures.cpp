@@ -31,6 +31,16 @@ const std::vector<cycle_departure>& documented_departures()
          "chip takes 34."},
         {std::regex("op_line(1010|1111)"), -30,
          "The line 1010 and line 1111 exceptions cost 4 cycles in all; the chip takes 34."},
+        {std::regex("op_(add|sub)_l_(dn|an)_dn"), -2,
+         "ADD.L and SUB.L from a data or address register into a data register cost 6 cycles; the chip takes 8."},
+        {std::regex("op_(add|sub)_[bw]_imm_dn"), +2,
+         "ADD and SUB of a byte or word immediate into a data register cost 10 cycles; the chip takes 8."},
+        {std::regex("op_(adda|suba)_l_(dn|an)_an"), -2,
+         "ADDA.L and SUBA.L from a data or address register cost 6 cycles; the chip takes 8."},
+        {std::regex("op_(adda|suba)_w_imm_an"), +2,
+         "ADDA.W and SUBA.W of an immediate cost 14 cycles; the chip takes 12."},
+        {std::regex("op_(addq|subq)_q_an"), +2,
+         "ADDQ and SUBQ to an address register cost 8 cycles in both sizes; the chip takes 6 for the long form."},
     };
     return list;
 }
