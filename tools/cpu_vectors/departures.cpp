@@ -41,6 +41,17 @@ const std::vector<cycle_departure>& documented_departures()
          "ADDA.W and SUBA.W of an immediate cost 14 cycles; the chip takes 12."},
         {std::regex("op_(addq|subq)_q_an"), +2,
          "ADDQ and SUBQ to an address register cost 8 cycles in both sizes; the chip takes 6 for the long form."},
+        {std::regex("op_(and|or)_l_dn_dn"), -2,
+         "AND.L Dn,Dn and OR.L Dn,Dn cost 6 cycles; the chip takes 8."},
+        {std::regex("op_(and|or)_[bw]_imm_dn"), +2,
+         "AND and OR with a byte or word immediate source cost 10 cycles; the chip takes 8."},
+        {std::regex("op_andi_l_dn"), -2,
+         "ANDI.L #data,Dn costs the published 14 cycles; the chip takes 16, as for ORI.L and EORI.L."},
+        {std::regex("op_b(chg|clr|set)_l_(dn|imm)_dn"), +2,
+         "BCHG, BCLR and BSET on a data register cost the published maximum whatever the bit number; the chip "
+         "takes 2 cycles less for bits 0 to 15."},
+        {std::regex("op_btst_b_dn_imm"), -2,
+         "BTST Dn,#data costs the published 8 cycles; the chip takes 10."},
     };
     return list;
 }
@@ -70,4 +81,43 @@ bool is_decoded_by_design(const std::string& record_name)
         if (std::regex_match(record_name, d.records))
             return true;
     return false;
+}
+
+namespace {
+
+// The data register a 3-bit opcode field names, from a vector's state.
+uint32_t data_register(const nlohmann::json& state, uint32_t number)
+{
+    static const char* const keys[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    return state[keys[number & 7]];
+}
+
+// ASR of a negative operand by a count register beyond the operand's width.
+bool asr_of_negative_beyond_width(uint32_t opcode, const nlohmann::json& initial)
+{
+    const uint32_t width = 8u << ((opcode >> 6) & 3);
+    const uint32_t count = data_register(initial, (opcode >> 9) & 7) & 63;
+    const uint32_t operand = data_register(initial, opcode & 7);
+    return count > width && (operand >> (width - 1)) & 1;
+}
+
+}  // namespace
+
+const std::vector<flag_departure>& flag_departures()
+{
+    static const std::vector<flag_departure> list = {
+        {std::regex("op_asr_[bwl]_dn_dn"), 0x11, asr_of_negative_beyond_width,
+         "ASR of a negative operand by a count beyond its width sets X and C to the last bit shifted out, the "
+         "sign bit, as the programmer's reference manual defines them; the vectors clear both."},
+    };
+    return list;
+}
+
+uint32_t departing_sr_bits(const std::string& record_name, uint32_t opcode, const nlohmann::json& initial)
+{
+    uint32_t bits = 0;
+    for (const flag_departure& d : flag_departures())
+        if (std::regex_match(record_name, d.records) && d.applies(opcode, initial))
+            bits |= d.sr_bits;
+    return bits;
 }

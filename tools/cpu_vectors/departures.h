@@ -1,9 +1,13 @@
 // The reviewed lists of the ways in which the core departs from the chip on purpose.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 struct cycle_departure {
     std::regex records;  // the names of the records it covers
@@ -26,3 +30,17 @@ struct decoding_departure {
 const std::vector<decoding_departure>& decoding_departures();
 
 bool is_decoded_by_design(const std::string& record_name);
+
+// Flag results that the core sets otherwise than the vectors on purpose, in the vectors that
+// `applies` picks out from their opcode and initial state: only the SR bits `sr_bits` may differ.
+struct flag_departure {
+    std::regex records;  // the names of the records it covers
+    uint32_t sr_bits;
+    std::function<bool(uint32_t opcode, const nlohmann::json& initial)> applies;
+    std::string reason;
+};
+
+const std::vector<flag_departure>& flag_departures();
+
+// The SR bits that may differ from the vector's in this one (0 for none).
+uint32_t departing_sr_bits(const std::string& record_name, uint32_t opcode, const nlohmann::json& initial);

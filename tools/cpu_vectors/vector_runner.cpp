@@ -95,7 +95,7 @@ void vector_runner::load_state(const nlohmann::json& s)
     cpu.poke16(cpu.reg_pc + 2, s["prefetch"][1]);
 }
 
-void vector_runner::compare_state(const nlohmann::json& s, vector_result& result) const
+void vector_runner::compare_state(const nlohmann::json& s, vector_result& result, uint32_t sr_ignored) const
 {
     auto check = [&](const std::string& what, uint32_t ours, uint32_t chip) {
         if (ours != chip)
@@ -105,7 +105,7 @@ void vector_runner::compare_state(const nlohmann::json& s, vector_result& result
         check(register_keys[i], cpu.reg_da[i], s[register_keys[i]]);
     check("USP", cpu.flag_s ? cpu.sp_bank[0] : cpu.reg_da[15], s["usp"]);
     check("SSP", cpu.flag_s ? cpu.reg_da[15] : cpu.sp_bank[4], s["ssp"]);
-    check("SR", cpu.get_sr(), s["sr"]);
+    check("SR", cpu.get_sr() & ~sr_ignored, uint32_t(s["sr"]) & ~sr_ignored);
     check("PC", cpu.reg_pc, s["pc"]);
     for (const auto& byte : s["ram"]) {
         const uint32_t address = byte[0];
@@ -128,6 +128,14 @@ vector_result vector_runner::run(const nlohmann::json& vector)
 
     compare_state(vector["final"], result);
     result.state_matches = result.differences.empty();
+    if (!result.state_matches) {
+        // A documented flag departure: the state passes when nothing but those SR bits differs.
+        if (const uint32_t bits = departing_sr_bits(name, opcode, vector["initial"])) {
+            result.differences.clear();
+            compare_state(vector["final"], result, bits);
+        }
+    }
+    const bool state_accepted = result.differences.empty();
 
     const int chip = vector["length"];
     result.cycles_match = result.cycles == chip;
@@ -135,6 +143,6 @@ vector_result vector_runner::run(const nlohmann::json& vector)
     if (!cycles_accepted)
         result.differences.push_back("cycles: " + std::to_string(result.cycles) + ", chip " + std::to_string(chip) +
                                      " (" + name + ")");
-    result.passed = result.state_matches && cycles_accepted;
+    result.passed = state_accepted && cycles_accepted;
     return result;
 }

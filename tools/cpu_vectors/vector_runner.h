@@ -12,7 +12,7 @@ struct vector_result {
     bool skipped = false;      // the vector ends in something the core does not model
     bool state_matches = false;
     bool cycles_match = false;  // exactly the chip's count
-    bool passed = false;        // state matches, cycles match or differ as documented
+    bool passed = false;        // state and cycles match the chip or differ only as documented
     int cycles = 0;             // ours
     std::vector<std::string> differences;  // what did not match, for --verbose
 };
@@ -27,7 +27,8 @@ public:
 
 private:
     void load_state(const nlohmann::json& state);
-    void compare_state(const nlohmann::json& state, vector_result& result) const;
+    // Lists the differences from the vector's final state; SR bits in `sr_ignored` are not compared.
+    void compare_state(const nlohmann::json& state, vector_result& result, uint32_t sr_ignored = 0) const;
 
     test_bus cpu;
 };
