@@ -109,6 +109,7 @@ constexpr int memory_modify_cycles(mode m, int bytes)
     return (bytes == 4 ? 12 : 8) + ea_cycles(m, bytes);
 }
 
+// ANDI, ORI, EORI. ANDI.L #,Dn keeps the published 14, where the chip takes 16 like the others.
 constexpr int immediate_cycles(logic op, mode m, int bytes)
 {
     if (m == mode::dn)

@@ -4,6 +4,8 @@
 // ops_shift_register.cpp, the memory forms in ops_shift_memory.cpp.
 #pragma once
 
+#include <string>
+
 #include "opcode_table.h"
 #include "operand.h"
 #include "operand_modify.h"

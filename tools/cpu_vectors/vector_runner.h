@@ -12,7 +12,7 @@ struct vector_result {
     bool skipped = false;      // the vector ends in something the core does not model
     bool state_matches = false;
     bool cycles_match = false;  // exactly the chip's count
-    bool passed = false;        // state matches, cycles match or differ as documented
+    bool passed = false;        // state and cycles match the chip or differ only as documented
     int cycles = 0;             // ours
     std::vector<std::string> differences;  // what did not match, for --verbose
 };
