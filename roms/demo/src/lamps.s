@@ -1,6 +1,6 @@
 | Lamps: a 16 x 16 matrix strobed from the timer interrupt, one column at a time, each column for
-| four interrupts. A lamp's level (0..4) is the number of those quarters for which it is driven, so
-| the filament glows at that share of its full brightness. lamps_update sets every lamp the game
+| four interrupts. A lamp's level (0, 2..4) is the number of those quarters for which it is driven,
+| so the filament glows at that share of its full brightness. lamps_update sets every lamp the game
 | uses from the game state.
     .include "demo.inc"
 
@@ -124,8 +124,8 @@ reel_win_lamps:
     move.l (sp)+,d6
     rts
 
-| Pay table lines: dim behind the text; a chase of a bright lamp with a half-bright tail while the
-| machine waits for coins; the line being paid flashes.
+| Pay table lines: low behind the text; a chase of a full lamp with a brighter tail than the rest
+| while the machine waits for coins; the line being paid flashes.
 pay_line_lamps:
     movem.l d6-d7,-(sp)
     move.l REPORT_TICKS,d7
@@ -135,7 +135,7 @@ pay_line_lamps:
     divu #PAY_LINE_COUNT,d7
     swap d7                         | d7.w: the line at the chase's head
     moveq #0,d6
-1:  moveq #LEVEL_DIM,d1
+1:  moveq #LEVEL_LOW,d1
     cmp.b REPORT_LINE,d6
     bne 2f
     cmpi.b #STATE_PAYING,REPORT_STATE
@@ -155,7 +155,7 @@ pay_line_lamps:
     moveq #LEVEL_FULL,d1
 31: cmpi.w #1,d0
     bne 4f
-    moveq #LEVEL_HALF,d1
+    moveq #LEVEL_MID,d1
 4:  move.w d6,d0
     addi.w #LAMP_PAY_LINE_FIRST,d0
     bsr set_lamp

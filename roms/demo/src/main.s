@@ -5,6 +5,7 @@
 
     .section .bss
 start_was_down: .space 1
+start_request: .space 1             | 0xFF: the start button went down
 win_reels: .space 1                 | bit r: reel r shows a symbol of the win being paid
     .even
 win_started: .space 4               | REPORT_TICKS when the win began to show
@@ -27,9 +28,10 @@ boot:
 main_loop:
     move.b #STATE_READY,REPORT_STATE
     bsr service
-    bsr start_pressed
+    tst.b start_request
     beq main_loop
     bsr play_game
+    clr.b start_request             | a press during the game starts no other
     bra main_loop
 
 | The variables and the report start at zero; the kept block below them is left alone.
@@ -54,12 +56,13 @@ outputs_init:
 
 | The work that goes on whatever the game is doing.
 service:
+    bsr start_button_scan
     bsr coins_collect
     bsr display_update
     bra lamps_update
 
-| Z clear once each time the start button goes down.
-start_pressed:
+| A request each time the start button goes down.
+start_button_scan:
     move.b SWITCHES + 2 * (SW_START / 8),d0
     not.b d0
     btst #(SW_START & 7),d0
@@ -68,6 +71,7 @@ start_pressed:
     move.b d0,start_was_down
     not.b d1
     and.b d1,d0
+    or.b d0,start_request
     rts
 
 | One game, when the reels are sound and the credits cover the stake. A reel that found no opto is
