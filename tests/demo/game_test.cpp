@@ -106,6 +106,11 @@ struct UnpaidHopper {
     uint32_t level;
 };
 
+void PrintTo(const UnpaidHopper& hopper, std::ostream* out)
+{
+    *out << hopper.name;
+}
+
 class DemoUnpaidWin : public DemoMachine, public ::testing::WithParamInterface<UnpaidHopper> {};
 
 TEST_P(DemoUnpaidWin, WinGoesToTheCredits)

@@ -46,6 +46,11 @@ struct BadRam {
     std::function<void(DemoPower&)> spoil;
 };
 
+void PrintTo(const BadRam& ram, std::ostream* out)
+{
+    *out << ram.name;
+}
+
 class DemoBadRam : public DemoPower, public ::testing::WithParamInterface<BadRam> {};
 
 TEST_P(DemoBadRam, StartsClean)
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRam{"CreditsMovedToPayout", [](DemoPower& t) {
                    t.WriteRam32(demo::nv_credits, 0);
                    t.WriteRam32(demo::nv_payout, 500);
-               }}),
+               }},
+        BadRam{"PayoutAboveTheTopPrize", [](DemoPower& t) { t.WriteKeptBlock(500, 210); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 | The kept block: credits and an unpaid win survive power cycles. A signature and a checksum tell
-| a kept block from fresh or corrupt RAM, which starts clean.
+| a kept block from fresh or corrupt RAM, which starts clean; so does a payout that no game can owe.
     .include "demo.inc"
 
     .text
@@ -10,7 +10,9 @@ nv_check:
     bne 1f
     bsr nv_checksum
     cmp.l NV_CHECKSUM,d0
-    beq 9f
+    bne 1f
+    cmpi.l #TOP_PRIZE,NV_PAYOUT
+    bls 9f
 1:  move.l #NV_SIGNATURE_VALUE,NV_SIGNATURE
     clr.l NV_CREDITS
     clr.l NV_PAYOUT

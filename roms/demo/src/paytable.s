@@ -12,6 +12,9 @@ reel_band:
 | A pay line: the symbols wanted on reels 0, 1 and 2, and the prize.
     .equ PAY_LINE_SIZE, 6
     .macro PAY_LINE reel0, reel1, reel2, prize
+    .if (\prize) > TOP_PRIZE
+    .error "a prize above TOP_PRIZE"
+    .endif
     .byte \reel0, \reel1, \reel2, 0
     .word \prize
     .endm
