@@ -33,7 +33,7 @@ class BitRows : public testing::TestWithParam<bit_row> {};
 TEST_P(BitRows, OperandZAndCycles)
 {
     const bit_row& r = GetParam();
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.d(0) = r.d0;
     cpu.d(1) = r.d1;
     cpu.a(0) = 0x3000;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 // BSET of a set bit still writes the byte back, unchanged, to the address it read.
 TEST(Bit, MemoryIsWrittenBackEvenWhenUnchanged)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.a(0) = 0x3000;
     cpu.poke8(0x3000, 0x80);
     cpu.d(0) = 7;
@@ -85,7 +85,7 @@ TEST(Bit, MemoryIsWrittenBackEvenWhenUnchanged)
 
 TEST(Bit, ByteStepsOfA7AndOtherAddressRegisters)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.poke8(0x8000, 0xFF);
     cpu.run({0x019F});  // BCLR D0,(A7)+
     EXPECT_EQ(cpu.a(7), 0x8002u);
@@ -101,8 +101,8 @@ TEST(Bit, ByteStepsOfA7AndOtherAddressRegisters)
 // the byte is read with the program-space code.
 TEST(Bit, StaticBtstPcRelative)
 {
-    single_instruction_cpu cpu;
-    const uint32_t p = cpu.program;
+    single_instruction cpu;
+    const uint32_t p = program_start;
     cpu.poke8(p + 4 + 0x10, 0x08);
     EXPECT_EQ(cpu.run({0x083A, 0x0003, 0x0010}), 16);  // BTST #3,(16,PC)
     const auto bus = cpu.accesses();
@@ -116,7 +116,7 @@ TEST(Bit, StaticBtstPcRelative)
 
 TEST(Bit, BtstOfAnImmediateMakesNoDataRead)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.d(2) = 10;
     EXPECT_EQ(cpu.run({0x053C, 0x1234}), 8);  // BTST D2,#$34
     for (const bus_event& e : cpu.accesses())

@@ -37,7 +37,7 @@ class LogicFlags : public testing::TestWithParam<logic_row> {};
 TEST_P(LogicFlags, ResultAndFlagWords)
 {
     const logic_row& r = GetParam();
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.d(0) = r.d0;
     cpu.d(1) = r.d1;
     cpu.set_ccr(r.ccr_before);
@@ -106,8 +106,8 @@ bus_event fetch(uint32_t address, uint32_t value)
 // Immediate, then displacement, then one read and one write of the same word with the data code.
 TEST(Logical, AndiToADisplacementReadsThenWritesOneAddress)
 {
-    single_instruction_cpu cpu;
-    const uint32_t p = cpu.program;
+    single_instruction cpu;
+    const uint32_t p = program_start;
     cpu.a(0) = 0x3000;
     cpu.poke16(0x3010, 0x1234);
     EXPECT_EQ(cpu.run({0x0268, 0x0FF0, 0x0010}), 20);  // ANDI.W #$0FF0,(16,A0)
@@ -121,8 +121,8 @@ TEST(Logical, AndiToADisplacementReadsThenWritesOneAddress)
 
 TEST(Logical, AndiLongTakesItsImmediateBeforeTheDisplacement)
 {
-    single_instruction_cpu cpu;
-    const uint32_t p = cpu.program;
+    single_instruction cpu;
+    const uint32_t p = program_start;
     cpu.a(0) = 0x3000;
     cpu.poke32(0x2FFC, 0xFFFFFFFF);
     EXPECT_EQ(cpu.run({0x02A8, 0x1234, 0x5678, 0xFFFC}), 32);  // ANDI.L #$12345678,(-4,A0)
@@ -137,7 +137,7 @@ TEST(Logical, AndiLongTakesItsImmediateBeforeTheDisplacement)
 // A memory destination above the 24-bit bus is read and written at the masked address.
 TEST(Logical, MemoryDestinationIsMaskedTheSameBothTimes)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.a(0) = 0xFF003000;
     cpu.poke16(0x3000, 0x8000);
     EXPECT_EQ(cpu.run({0x0050, 0x0001}), 16);  // ORI.W #1,(A0)
@@ -151,12 +151,12 @@ TEST(Logical, MemoryDestinationIsMaskedTheSameBothTimes)
 TEST(Logical, PcRelativeSourceIsAProgramRead)
 {
     for (const auto& [sr, code] : {std::pair{0x2700u, 6u}, std::pair{0x0000u, 2u}}) {
-        single_instruction_cpu cpu;
+        single_instruction cpu;
         cpu.set_sr_no_int(sr);
         EXPECT_EQ(cpu.run({0xC07A, 0xFFFE}), 12);  // AND.W (-2,PC),D0: reads its own opcode word
         const auto bus = cpu.accesses();
         ASSERT_EQ(bus.size(), 3u);
-        EXPECT_EQ(bus[2], (bus_event{bus_op::read16, cpu.program, code, 0xC07A}));
+        EXPECT_EQ(bus[2], (bus_event{bus_op::read16, program_start, code, 0xC07A}));
         EXPECT_EQ(cpu.address_space, 2u);
     }
 }
@@ -185,7 +185,7 @@ class LogicalSteps : public testing::TestWithParam<step_case> {};
 TEST_P(LogicalSteps, AddressRegisterStepAndAccessAddress)
 {
     const step_case& s = GetParam();
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.a(s.reg) = 0x8000;
     EXPECT_GT(cpu.run(s.words), 0);
     EXPECT_EQ(cpu.a(s.reg), 0x8000u + uint32_t(s.step));

@@ -90,7 +90,7 @@ std::string describe(const shift_op& op, int bytes, uint32_t operand, int count,
 
 // Runs one register shift and compares result, untouched upper bits, flags and cycles with the
 // model; returns a description of what differs, or an empty string.
-std::string check_register_shift(single_instruction_cpu& cpu, const shift_op& op, int bytes, bool count_in_register,
+std::string check_register_shift(single_instruction& cpu, const shift_op& op, int bytes, bool count_in_register,
                                  uint32_t operand, int count, bool x)
 {
     const uint32_t mask = width_mask(bytes);
@@ -116,7 +116,7 @@ std::string check_register_shift(single_instruction_cpu& cpu, const shift_op& op
 // Every operation, size, operand pattern and X against the model for counts first..last.
 void expect_model_results(bool count_in_register, int first, int last)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.logging = false;
     std::vector<std::string> failures;
     int cases = 0;
@@ -151,7 +151,7 @@ TEST(Shift, CountInTheOpcodeAgainstTheOneBitModel)
 // op.W (A0): one read and one write of the same word, one place, 12 cycles.
 TEST(Shift, MemoryFormsShiftAWordByOnePlace)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     for (const shift_op& op : shift_ops)
         for (uint32_t operand : patterns(2))
             for (bool x : {false, true}) {
@@ -193,7 +193,7 @@ class ShiftRows : public testing::TestWithParam<shift_row> {};
 TEST_P(ShiftRows, ResultFlagsAndCycles)
 {
     const shift_row& r = GetParam();
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.d(0) = r.d0;
     cpu.d(1) = r.d1;
     cpu.set_ccr(r.x ? ccr_x : 0u);
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Shift, MemoryRowsAndTheStackPointerStep)
 {
-    single_instruction_cpu cpu;
+    single_instruction cpu;
     cpu.a(0) = 0x3000;
     cpu.poke16(0x3000, 0x8001);
     EXPECT_EQ(cpu.run({0xE0D0}), 12);  // ASR.W (A0)
