@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "opcode_table.h"
-
 namespace demo {
 
 Prize PrizeFor(const std::array<uint8_t, reel_count>& stops)
@@ -34,21 +32,6 @@ uint32_t KeptChecksum(uint32_t signature, uint32_t credits, uint32_t payout)
 
 namespace {
 
-// The program uses the whole instruction set; these stand for the families that came last.
-bool CpuHasTheFullInstructionSet(SYSTEM6& machine)
-{
-    const uint16_t opcodes[] = {
-        0x48E7,  // MOVEM.L registers,-(A7)
-        0x4CDF,  // MOVEM.L (A7)+,registers
-        0x80FC,  // DIVU.W #data,D0
-        0xC2FC,  // MULU.W #data,D1
-    };
-    machine.Reset();  // the first reset builds the dispatch table
-    for (uint16_t opcode : opcodes)
-        if (machine.op_jump_table[opcode] == op_illegal) return false;
-    return true;
-}
-
 std::vector<uint8_t> ReadFile(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -71,8 +54,6 @@ void DemoMachine::SetUp()
         machine->rom[2 * k + 1] = odd[k];
     }
     ASSERT_GT(machine->sound.LoadRomFiles(DEMO_ROM_DIR "/demo_sound.bin", nullptr, nullptr, nullptr), 0);
-    if (!CpuHasTheFullInstructionSet(*machine))
-        GTEST_SKIP() << "the CPU core lacks MOVEM, MULU and DIVU until the branch cpu-misc is merged";
 
     for (uint8_t reel = 0; reel < demo::reel_count; ++reel) {
         machine->reels.SetOptoStart(reel, demo::opto_start);
