@@ -60,7 +60,7 @@ set_lamp:
     blo 2b
     rts
 
-| Lamp \lamp at level d1 (d1 is lost).
+| Lamp \lamp at level d1.
     .macro LAMP lamp
     move.w #(\lamp),d0
     bsr set_lamp
@@ -150,12 +150,13 @@ pay_line_lamps:
     sub.w d6,d0                     | how far the line lies behind the head
     bcc 3f
     addi.w #PAY_LINE_COUNT,d0
-3:  tst.w d0
-    bne 31f
-    moveq #LEVEL_FULL,d1
-31: cmpi.w #1,d0
-    bne 4f
-    moveq #LEVEL_MID,d1
+3:  moveq #LEVEL_FULL,d1             | the head
+    tst.w d0
+    beq 4f
+    moveq #LEVEL_MID,d1             | the line behind it
+    cmpi.w #1,d0
+    beq 4f
+    moveq #LEVEL_LOW,d1
 4:  move.w d6,d0
     addi.w #LAMP_PAY_LINE_FIRST,d0
     bsr set_lamp

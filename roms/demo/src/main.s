@@ -81,6 +81,12 @@ play_game:
     bne reels_home
     cmpi.l #STAKE,NV_CREDITS
     blo 9f
+    bsr take_stake
+    bsr spin_reels
+    bsr settle_game
+9:  rts
+
+take_stake:
     subi.l #STAKE,NV_CREDITS
     bsr nv_save
     moveq #METER_GAMES,d0
@@ -88,6 +94,10 @@ play_game:
     addq.l #1,REPORT_GAMES
     clr.w REPORT_WIN
     move.b #NO_LINE,REPORT_LINE
+    rts
+
+| Spins the reels to stops drawn at random and waits until they stand.
+spin_reels:
     bsr choose_stops
     move.b #STATE_SPINNING,REPORT_STATE
     moveq #SOUND_REEL_SPIN,d0
@@ -97,16 +107,18 @@ play_game:
 1:  bsr service
     bsr reels_busy
     bne 1b
+    rts
+
+| Reports the prize of the stops and pays it.
+settle_game:
     lea REPORT_STOPS,a0
     bsr pay_table_lookup
     move.w d0,REPORT_WIN
     move.b d1,REPORT_LINE
     move.b d2,win_reels
-    tst.w d0
+    tst.l d0
     beq 9f
-    moveq #0,d1
-    move.w d0,d1
-    move.l d1,NV_PAYOUT             | kept before a coin is paid, so a power cut loses nothing
+    move.l d0,NV_PAYOUT             | kept before a coin is paid, so a power cut loses nothing
     bsr nv_save
     moveq #METER_WINS,d0
     bsr meter_count
