@@ -12,6 +12,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 #          [PAD bytes]                  default 0x10000
 #          [SPLIT even.bin odd.bin]     also write the even (high) and odd (low) byte files of a ROM pair
 #          [INCLUDES dir ...])          extra include folders for .include
+# A source is assembled again when a file it includes changes.
 # Creates a custom target NAME that builds OUTPUT.
 function(m68k_rom name)
   cmake_parse_arguments(R "" "LDSCRIPT;OUTPUT;PAD" "SOURCES;SPLIT;INCLUDES" ${ARGN})
@@ -30,8 +31,10 @@ function(m68k_rom name)
     get_filename_component(base ${src} NAME_WE)
     set(obj ${work}/${base}.o)
     add_custom_command(OUTPUT ${obj}
-      COMMAND ${M68K_AS} -m68000 --register-prefix-optional -I ${CMAKE_CURRENT_SOURCE_DIR} ${incflags} -o ${obj} ${abs}
+      COMMAND ${M68K_AS} -m68000 --register-prefix-optional -I ${CMAKE_CURRENT_SOURCE_DIR} ${incflags}
+              --MD ${obj}.d -o ${obj} ${abs}
       DEPENDS ${abs}
+      DEPFILE ${obj}.d
       COMMENT "m68k-as ${src}")
     list(APPEND objects ${obj})
   endforeach()

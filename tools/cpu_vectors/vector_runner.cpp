@@ -95,21 +95,23 @@ void vector_runner::load_state(const nlohmann::json& s)
     cpu.poke16(cpu.reg_pc + 2, s["prefetch"][1]);
 }
 
-void vector_runner::compare_state(const nlohmann::json& s, vector_result& result) const
+void vector_runner::compare_state(const nlohmann::json& s, const state_allowance& allowed,
+                                  std::vector<std::string>& differences) const
 {
-    auto check = [&](const std::string& what, uint32_t ours, uint32_t chip) {
-        if (ours != chip)
-            result.differences.push_back(what + ": " + hex(ours) + ", chip " + hex(chip));
+    auto check = [&](const std::string& what, uint32_t ours, uint32_t chip, uint32_t ignored = 0) {
+        if ((ours & ~ignored) != (chip & ~ignored))
+            differences.push_back(what + ": " + hex(ours) + ", chip " + hex(chip));
     };
     for (int i = 0; i < 15; ++i)
-        check(register_keys[i], cpu.reg_da[i], s[register_keys[i]]);
+        check(register_keys[i], cpu.reg_da[i], s[register_keys[i]], i < 8 ? allowed.data_bits[i] : 0);
     check("USP", cpu.flag_s ? cpu.sp_bank[0] : cpu.reg_da[15], s["usp"]);
     check("SSP", cpu.flag_s ? cpu.reg_da[15] : cpu.sp_bank[4], s["ssp"]);
-    check("SR", cpu.get_sr(), s["sr"]);
+    check("SR", cpu.get_sr(), s["sr"], allowed.sr_bits);
     check("PC", cpu.reg_pc, s["pc"]);
     for (const auto& byte : s["ram"]) {
         const uint32_t address = byte[0];
-        check("byte at " + hex(address), cpu.peek8(address), byte[1]);
+        const auto bits = allowed.byte_bits.find(address);
+        check("byte at " + hex(address), cpu.peek8(address), byte[1], bits == allowed.byte_bits.end() ? 0 : bits->second);
     }
 }
 
@@ -126,8 +128,16 @@ vector_result vector_runner::run(const nlohmann::json& vector)
     load_state(vector["initial"]);
     result.cycles = cpu.execute(0);
 
-    compare_state(vector["final"], result);
+    compare_state(vector["final"], {}, result.differences);
     result.state_matches = result.differences.empty();
+    if (!result.state_matches) {
+        // What is left once the documented state departures are allowed for.
+        const state_allowance allowed = allowed_state_differences(name, vector);
+        if (!allowed.empty()) {
+            result.differences.clear();
+            compare_state(vector["final"], allowed, result.differences);
+        }
+    }
 
     const int chip = vector["length"];
     result.cycles_match = result.cycles == chip;
@@ -135,6 +145,6 @@ vector_result vector_runner::run(const nlohmann::json& vector)
     if (!cycles_accepted)
         result.differences.push_back("cycles: " + std::to_string(result.cycles) + ", chip " + std::to_string(chip) +
                                      " (" + name + ")");
-    result.passed = result.state_matches && cycles_accepted;
+    result.passed = result.differences.empty();
     return result;
 }

@@ -1,0 +1,192 @@
+// ABCD, SBCD and NBCD against decimal arithmetic, their fixed results for bytes that are not
+// decimal, their memory forms, and the records of the decimal family.
+#include <gtest/gtest.h>
+
+#include "family_checks.h"
+#include "single_instruction.h"
+
+namespace {
+
+uint32_t to_bcd(int n)
+{
+    return uint32_t(n / 10 << 4 | n % 10);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Decimal, FamilyRecords,
+                         testing::Values(family_classes{"decimal", {{0xF1F8, 8}, {0xF1FF, 4}, {0xFFF8, 10}, {0xFFFF, 8}}}),
+                         family_test_name<family_classes>);
+INSTANTIATE_TEST_SUITE_P(Decimal, FamilyChecksums, testing::Values(family_checksums{"decimal", 0x16073856945cc763, 0xe31402462eee7a2d}),
+                         family_test_name<family_checksums>);
+
+// Every pair of decimal bytes, with X clear and set, and Z set or clear before: the result,
+// X and C carry the decimal carry, N is bit 7, Z is only cleared, V and the rest of Dx stay.
+TEST(Decimal, AbcdAndSbcdAgreeWithDecimalArithmetic)
+{
+    single_instruction abcd({0xC101});  // ABCD D1,D0
+    single_instruction sbcd({0x8101});  // SBCD D1,D0
+    for (int x = 0; x < 2; ++x) {
+        for (int dst = 0; dst < 100; ++dst) {
+            for (int src = 0; src < 100; ++src) {
+                const bool z_before = (dst + src) % 2 == 0;
+                const uint32_t before = (x ? ccr_x : 0) | (z_before ? ccr_z : 0) | ccr_v;
+                const int sum = dst + src + x, difference = dst - src - x;
+                const struct {
+                    single_instruction& cpu;
+                    int expected;
+                    bool carry;
+                } cases[] = {{abcd, sum % 100, sum > 99}, {sbcd, (difference + 100) % 100, difference < 0}};
+                for (const auto& k : cases) {
+                    k.cpu.d(0) = 0xABCDEF00 | to_bcd(dst);
+                    k.cpu.d(1) = to_bcd(src);
+                    k.cpu.set_ccr(before);
+                    ASSERT_EQ(k.cpu.run(), 6);
+                    const uint32_t result = to_bcd(k.expected);
+                    ASSERT_EQ(k.cpu.d(0), 0xABCDEF00 | result) << dst << " " << src << " " << x;
+                    const uint32_t flags = (k.carry ? ccr_x | ccr_c : 0) | (result & 0x80 ? ccr_n : 0) |
+                                           (z_before && result == 0 ? ccr_z : 0) | ccr_v;
+                    ASSERT_EQ(k.cpu.ccr(), flags) << dst << " " << src << " " << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(Decimal, NbcdAgreesWithDecimalArithmetic)
+{
+    single_instruction nbcd({0x4800});  // NBCD D0
+    for (int x = 0; x < 2; ++x) {
+        for (int value = 0; value < 100; ++value) {
+            nbcd.d(0) = 0x12345600 | to_bcd(value);
+            nbcd.set_ccr((x ? ccr_x : 0) | ccr_z);
+            ASSERT_EQ(nbcd.run(), 6);
+            if (value == 0 && x == 0) {
+                // No result: nothing stored, X and C cleared, N set, Z kept.
+                EXPECT_EQ(nbcd.d(0), 0x12345600u);
+                EXPECT_EQ(nbcd.ccr(), ccr_n | ccr_z);
+                continue;
+            }
+            const uint32_t result = to_bcd((200 - value - x) % 100);
+            ASSERT_EQ(nbcd.d(0), 0x12345600 | result) << value << " " << x;
+            ASSERT_EQ(nbcd.ccr(), ccr_x | ccr_c | (result & 0x80 ? ccr_n : 0) | (result == 0 ? ccr_z : 0))
+                << value << " " << x;
+        }
+    }
+}
+
+struct decimal_row {
+    const char* what;
+    uint16_t opcode;  // on D1 (source) and D0 (destination)
+    uint32_t src, dst, ccr_before;
+    uint32_t result, ccr_after;
+};
+
+void PrintTo(const decimal_row& r, std::ostream* os)
+{
+    *os << r.what;
+}
+
+class DecimalRows : public testing::TestWithParam<decimal_row> {};
+
+TEST_P(DecimalRows, ResultAndFlags)
+{
+    const decimal_row& r = GetParam();
+    single_instruction c({r.opcode});
+    c.d(0) = r.dst;
+    c.d(1) = r.src;
+    c.set_ccr(r.ccr_before);
+    c.run();
+    EXPECT_EQ(c.d(0) & 0xFF, r.result);
+    EXPECT_EQ(c.ccr(), r.ccr_after);
+}
+
+constexpr uint16_t abcd_d1_d0 = 0xC101, sbcd_d1_d0 = 0x8101, nbcd_d0 = 0x4800;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DecimalRows,
+    testing::Values(
+        decimal_row{"abcd_45_38", abcd_d1_d0, 0x38, 0x45, 0, 0x83, ccr_n},
+        decimal_row{"abcd_99_01_keeps_z", abcd_d1_d0, 0x01, 0x99, ccr_z, 0x00, ccr_x | ccr_z | ccr_c},
+        decimal_row{"abcd_99_01_z_clear", abcd_d1_d0, 0x01, 0x99, 0, 0x00, ccr_x | ccr_c},
+        decimal_row{"abcd_99_99_x", abcd_d1_d0, 0x99, 0x99, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+        decimal_row{"sbcd_00_01", sbcd_d1_d0, 0x01, 0x00, 0, 0x99, ccr_x | ccr_n | ccr_c},
+        decimal_row{"sbcd_42_42_x", sbcd_d1_d0, 0x42, 0x42, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+        decimal_row{"sbcd_42_42", sbcd_d1_d0, 0x42, 0x42, ccr_z | ccr_v, 0x00, ccr_z | ccr_v},
+        decimal_row{"nbcd_00_x", nbcd_d0, 0, 0x00, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+        decimal_row{"nbcd_01", nbcd_d0, 0, 0x01, 0, 0x99, ccr_x | ccr_n | ccr_c},
+        decimal_row{"nbcd_50", nbcd_d0, 0, 0x50, 0, 0x50, ccr_x | ccr_c},
+        decimal_row{"nbcd_00_keeps_v", nbcd_d0, 0, 0x00, ccr_v, 0x00, ccr_n | ccr_v},
+        // Bytes that are not decimal take the fixed steps (the chip gives 0x9C with C clear,
+        // 0x6E, 0x8A and 0x90 with C set for the first four).
+        decimal_row{"abcd_69_2d", abcd_d1_d0, 0x2D, 0x69, 0, 0xFC, ccr_x | ccr_n | ccr_c},
+        decimal_row{"sbcd_ff_91", sbcd_d1_d0, 0x91, 0xFF, 0, 0x68, 0},
+        decimal_row{"nbcd_0f_x", nbcd_d0, 0, 0x0F, ccr_x, 0x90, ccr_x | ccr_n | ccr_c},
+        decimal_row{"sbcd_00_0a", sbcd_d1_d0, 0x0A, 0x00, 0, 0x90, ccr_x | ccr_n | ccr_c},
+        decimal_row{"abcd_9a_00", abcd_d1_d0, 0x00, 0x9A, ccr_z, 0x00, ccr_x | ccr_z | ccr_c},
+        decimal_row{"abcd_01_0f", abcd_d1_d0, 0x0F, 0x01, 0, 0x16, 0}),
+    [](const testing::TestParamInfo<decimal_row>& info) { return std::string(info.param.what); });
+
+// The flag words hold the values the saved state carries: X and C both 0x100, N the result.
+TEST(Decimal, FlagWords)
+{
+    single_instruction c({abcd_d1_d0});
+    c.d(0) = 0x69;
+    c.d(1) = 0x2D;
+    c.run();
+    EXPECT_EQ(c.flag_x, 0x100u);
+    EXPECT_EQ(c.flag_c, 0x100u);
+    EXPECT_EQ(c.flag_n, 0xFFFFFFFCu);  // 0x9C - 0xA0
+}
+
+TEST(Decimal, AbcdThroughA7StepsTwoBytesEach)
+{
+    single_instruction c({0xCF0F});  // ABCD -(A7),-(A7)
+    c.poke8(stack_top - 2, 0x27);
+    c.poke8(stack_top - 4, 0x15);
+    EXPECT_EQ(c.run(), 18);
+    EXPECT_EQ(c.a(7), stack_top - 4);
+    EXPECT_EQ(c.peek8(stack_top - 4), 0x42u);
+    EXPECT_EQ(c.peek8(stack_top - 2), 0x27u);
+}
+
+TEST(Decimal, SbcdWithOneRegisterWritesBelowTheSource)
+{
+    single_instruction c({0x8108});  // SBCD -(A0),-(A0)
+    c.a(0) = 0x3002;
+    c.poke8(0x3001, 0x19);
+    c.poke8(0x3000, 0x50);
+    EXPECT_EQ(c.run(), 18);
+    EXPECT_EQ(c.a(0), 0x3000u);
+    EXPECT_EQ(c.peek8(0x3000), 0x31u);
+    EXPECT_EQ(c.peek8(0x3001), 0x19u);
+    const auto a = c.accesses();
+    ASSERT_EQ(a.size(), 4u);  // opcode, source, destination, result
+    EXPECT_EQ(a[1], (bus_event{bus_op::read8, 0x3001, 5, 0x19}));
+    EXPECT_EQ(a[2], (bus_event{bus_op::read8, 0x3000, 5, 0x50}));
+    EXPECT_EQ(a[3], (bus_event{bus_op::write8, 0x3000, 5, 0x31}));
+}
+
+// NBCD of memory reads once and writes the same address; a zero with X clear writes nothing.
+TEST(Decimal, NbcdInMemory)
+{
+    single_instruction c({0x481F});  // NBCD (A7)+
+    c.poke8(stack_top, 0x25);
+    EXPECT_EQ(c.run(), 12);
+    EXPECT_EQ(c.a(7), stack_top + 2);
+    EXPECT_EQ(c.peek8(stack_top), 0x75u);
+    EXPECT_EQ(c.count(bus_op::write8), 1);
+
+    single_instruction zero({0x4839, 0x0000, 0x3000});  // NBCD (xxx).L
+    EXPECT_EQ(zero.run(), 20);
+    EXPECT_EQ(zero.count(bus_op::read8), 1);
+    EXPECT_EQ(zero.count(bus_op::write8), 0);
+    EXPECT_EQ(zero.ccr(), ccr_n);
+}
+
+TEST(Decimal, PackAndUnpkAreIllegalBeforeTheirWordsOnThe68000And68010)
+{
+    for (uint32_t model : {M68000, M68010})
+        for (uint16_t opcode : {0x8141, 0x8149, 0x814F, 0x8F49, 0x8F4F, 0x8181, 0x8189, 0x818F, 0x8F89, 0x8F8F})
+            expect_illegal_before_operands(opcode, model);
+}
