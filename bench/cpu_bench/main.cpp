@@ -4,6 +4,8 @@
 // slices of one front-end frame, and prints the emulated MHz (table cycles per host second) and the
 // instructions per host second, each the median of several runs. After every run it checks the
 // workload's own results: no failed check (long at 0x6008) and no exception (0x6020).
+// Two ways of running it: the execute loop instantiated for the bus class, as the machine runs it,
+// and mc68000::execute, which makes every bus call through the virtual operations.
 //   cpu_bench [million emulated cycles per run, default 400] [runs, default 5]
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <vector>
 
+#include "execute_loop.h"
 #include "flat_bus.h"
 
 namespace {
@@ -35,7 +38,7 @@ struct run_result {
     uint32_t passes, failed_checks, exception_flag;
 };
 
-run_result run_once(const std::vector<uint8_t>& image, long long cycles)
+run_result run_once(const std::vector<uint8_t>& image, long long cycles, bool through_virtual_bus)
 {
     flat_bus cpu;
     cpu.load(image);
@@ -44,7 +47,7 @@ run_result run_once(const std::vector<uint8_t>& image, long long cycles)
     long long done = 0;
     const auto start = std::chrono::steady_clock::now();
     while (done < cycles)
-        done += cpu.execute(slice_cycles);
+        done += through_virtual_bus ? cpu.execute(slice_cycles) : execute_loop(cpu, slice_cycles);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return {done / seconds / 1e6, cpu.instructions / seconds, cpu.peek32(passes_address),
             cpu.peek32(failed_checks_address), cpu.peek32(exception_flag_address)};
@@ -68,19 +71,25 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    std::vector<double> mhz, instructions;
-    for (int run = 0; run < runs; ++run) {
-        const run_result r = run_once(image, (long long)(million_cycles * 1e6));
-        if (r.failed_checks != 0 || r.exception_flag == exception_taken || r.passes == 0) {
-            std::printf("workload failed: %u passes, %u failed checks, exception flag 0x%08X\n", r.passes,
-                        r.failed_checks, r.exception_flag);
-            return 1;
+    struct way {
+        const char* name;
+        bool through_virtual_bus;
+    };
+    for (way w : {way{"loop for the bus class", false}, way{"every call virtual", true}}) {
+        std::vector<double> mhz, instructions;
+        for (int run = 0; run < runs; ++run) {
+            const run_result r = run_once(image, (long long)(million_cycles * 1e6), w.through_virtual_bus);
+            if (r.failed_checks != 0 || r.exception_flag == exception_taken || r.passes == 0) {
+                std::printf("%s: workload failed: %u passes, %u failed checks, exception flag 0x%08X\n", w.name,
+                            r.passes, r.failed_checks, r.exception_flag);
+                return 1;
+            }
+            mhz.push_back(r.mhz);
+            instructions.push_back(r.instructions_per_second);
         }
-        mhz.push_back(r.mhz);
-        instructions.push_back(r.instructions_per_second);
+        std::printf("%-23s %7.1f emulated MHz (%.1fx the 8 MHz machine), %.1f million instructions a second "
+                    "(median of %d runs of %.0f million cycles; workload checks passed)\n",
+                    w.name, median(mhz), median(mhz) / 8.0, median(instructions) / 1e6, runs, million_cycles);
     }
-    std::printf("%.1f emulated MHz (%.1fx the 8 MHz machine), %.1f million instructions a second "
-                "(median of %d runs of %.0f million cycles; workload checks passed)\n",
-                median(mhz), median(mhz) / 8.0, median(instructions) / 1e6, runs, million_cycles);
     return 0;
 }
