@@ -245,10 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NewerForms, RestoredModel,
     testing::Values(
-        model_case{"bne_l_taken", M68020, {0x66FF, 0x0000, 0x0100}, no_setup, 0,
+        // The long branches and RTD are charged their own model's cost (their 68000 cost is 0).
+        model_case{"bne_l_taken", M68020, {0x66FF, 0x0000, 0x0100}, no_setup, 6,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1102u); }},
         model_case{"bne_l_not_taken", M68EC020, {0x66FF, 0x0000, 0x0100},
-                   [](single_instruction& c) { c.set_ccr(ccr_z); }, 0,
+                   [](single_instruction& c) { c.set_ccr(ccr_z); }, 6,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1006u); }},
         model_case{"beq_l_illegal_on_68010", M68010, {0x67FF, 0x0000, 0x0100}, no_setup, 34,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, handler_of(4)); }},
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         model_case{"trapcc_illegal_on_68010", M68010, {0x50FC}, no_setup, 34,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, handler_of(4)); }},
         model_case{"rtd_negative", M68020, {0x4E74, 0xFFFC}, [](single_instruction& c) { c.poke32(stack_top, 0x4000); },
-                   0,
+                   10,
                    [](single_instruction& c) {
                        EXPECT_EQ(c.reg_pc, 0x4000u);
                        EXPECT_EQ(c.a(7), stack_top);
@@ -412,5 +413,31 @@ TEST(RestoredModelStacks, MasterBitSurvivesOnlyWhereTheModelHasIt)
         cpu.restore_state_words(words);
         EXPECT_EQ(cpu.flag_m, m) << model;
         EXPECT_EQ(cpu.flag_t0, m ? 0x4000u : 0u) << model;
+    }
+}
+
+// A restored model runs on the 68000's table, where the forms the 68000 lacks cost nothing. A
+// loop through a long branch or RTD must still use up the budget, so that execute returns.
+TEST(RestoredModelTiming, LoopsThroughLongBranchesAndRtdEnd)
+{
+    struct loop {
+        uint32_t model;
+        std::vector<uint16_t> program;
+    };
+    for (const loop& l : {loop{M68020, {0x66FF, 0xFFFF, 0xFFFE}},          // BNE.L to itself
+                          loop{M68EC020, {0x61FF, 0xFFFF, 0xFFFE}},        // BSR.L to itself
+                          loop{M68020, {0x49C0, 0x6AFF, 0xFFFF, 0xFFFC}},  // EXTB.L D0; BPL.L back
+                          loop{M68010, {0x4E74, 0xFFFC}}}) {  // RTD #-4 over its own address
+        single_instruction cpu;
+        restore_model(cpu, l.model);
+        cpu.logging = false;
+        cpu.poke32(stack_top, program_start);
+        uint32_t address = program_start;
+        for (uint16_t w : l.program) {
+            cpu.poke16(address, w);
+            address += 2;
+        }
+        cpu.reg_pc = program_start;
+        EXPECT_GE(cpu.execute(1000), 1000) << l.model;
     }
 }
