@@ -1,5 +1,5 @@
-// The add and subtract flag rules: the exact flag words that every add, subtract, compare and
-// negate stores. The words are stored as the formulas leave them (a saved machine state carries
+// The flag rules: the exact flag words that every add, subtract, compare and negate stores, and
+// the rule of the logical operations, which moves, tests and multiplies share. The words are stored as the formulas leave them (a saved machine state carries
 // them as they are); only the bits that the flag encoding reads carry meaning.
 //
 // s is the source and d the destination, both zero-extended to 32 bits; r is d + s (+ X) or
@@ -52,6 +52,17 @@ inline void set_compare_flags(mc68000& c, uint32_t s, uint32_t d, uint32_t r)
 {
     set_nvc_flags<true, Bytes>(c, s, d, r);
     c.flag_not_z = r & size_mask<Bytes>;
+}
+
+// The logical rule (AND, OR, EOR, NOT, MOVE, TST, MULU, MULS, ...): N and Z from the result,
+// V and C cleared, X kept.
+template <int Bytes>
+inline void set_logic_flags(mc68000& c, uint32_t result)
+{
+    c.flag_n = result >> sign_to_bit7<Bytes>;
+    c.flag_not_z = result;
+    c.flag_v = 0;
+    c.flag_c = 0;
 }
 
 // The extend bit as 0 or 1: only bit 8 of flag_x counts.

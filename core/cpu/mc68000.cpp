@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cpu_tables.h"
+#include "execute_loop.h"
 #include "opcode_table.h"
 
 namespace {
@@ -112,32 +113,7 @@ void mc68000::pulse_reset()
 
 int mc68000::execute(int cycles)
 {
-    if (stopped) {
-        // No instruction runs, but the machine's time passes so that an interrupt can end a STOP.
-        cycles_left = 0;
-        int_cycles = 0;
-        Clock(cycles);
-        return cycles;
-    }
-
-    // Cycle arithmetic wraps instead of overflowing whatever a restored state holds.
-    cycles_left = int32_t(uint32_t(cycles) - int_cycles);
-    int_cycles = 0;
-    int32_t reported = cycles;
-    do {
-        reg_ppc = reg_pc;
-        address_space = 1;
-        reg_ir = read_imm_16();
-        op_jump_table[reg_ir](*this);
-        cycles_left -= cyc_instruction[reg_ir];
-        Clock(int32_t(uint32_t(reported) - uint32_t(cycles_left)));
-        reported = cycles_left;
-    } while (cycles_left > 0);
-
-    reg_ppc = reg_pc;
-    cycles_left = int32_t(uint32_t(cycles_left) - int_cycles);
-    int_cycles = 0;
-    return int32_t(uint32_t(cycles) - uint32_t(cycles_left));
+    return execute_loop(*this, cycles);
 }
 
 uint32_t mc68000::get_sr() const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "mc68000.h"
@@ -58,6 +59,18 @@ constexpr int ea_cycles_68020(mode m)
 {
     constexpr int cycles[] = {0, 0, 3, 4, 4, 3, 3, 3, 4, 3, 3, 3, 4, 2};
     return cycles[int(m)];
+}
+
+// Estimates of the 68020's times of a form that reads its source into a register, and of one that
+// modifies its operand in place.
+constexpr uint8_t register_cycles_68020(mode source)
+{
+    return uint8_t(2 + ea_cycles_68020(source));
+}
+
+constexpr uint8_t modify_cycles_68020(mode destination)
+{
+    return uint8_t(destination == mode::dn || destination == mode::an ? 2 : 4 + ea_cycles_68020(destination));
 }
 
 constexpr char size_letter(int bytes)
@@ -203,6 +216,17 @@ void for_each_mode(modes<Ms...>, F&& f)
     (f.template operator()<Ms>(), ...);
 }
 
+// Two mode lists joined into one.
+template <mode... A, mode... B>
+constexpr modes<A..., B...> operator+(modes<A...>, modes<B...>)
+{
+    return {};
+}
+
+// The byte list where the operand is a byte, else the word and long list.
+template <int Bytes, typename ByteModes, typename WordLongModes>
+using modes_for_size = std::conditional_t<Bytes == 1, ByteModes, WordLongModes>;
+
 // Mode lists that several families share.
 using data_alterable_modes = modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index,
                                    mode::absw, mode::absl>;
@@ -211,6 +235,14 @@ using byte_data_alterable_modes = modes<mode::dn, mode::ind, mode::postinc, mode
 using control_modes = modes<mode::ind, mode::disp, mode::index, mode::absw, mode::absl, mode::pcdisp, mode::pcindex>;
 using word_data_modes = modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw,
                               mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
+using pc_relative_modes = modes<mode::pcdisp, mode::pcindex>;
+using byte_data_modes = decltype(byte_data_alterable_modes{} + pc_relative_modes{} + modes<mode::imm>{});
+// The memory destinations of read-modify-write instructions: word and long operands, and byte
+// operands, which reach (A7)+ and -(A7) through forms of their own.
+using memory_alterable_modes =
+    modes<mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>;
+using byte_memory_alterable_modes = modes<mode::ind, mode::postinc, mode::postinc7, mode::predec, mode::predec7,
+                                          mode::disp, mode::index, mode::absw, mode::absl>;
 
 // Calls f.template operator()<N>() for N = 0 .. Count-1.
 template <int Count, typename F>

@@ -3,13 +3,6 @@
 
 #include "operand.h"
 
-// The memory destinations of read-modify-write instructions: word and long operands, and byte
-// operands, which reach (A7)+ and -(A7) through forms of their own.
-using memory_alterable_modes =
-    modes<mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>;
-using byte_memory_alterable_modes = modes<mode::ind, mode::postinc, mode::postinc7, mode::predec, mode::predec7,
-                                          mode::disp, mode::index, mode::absw, mode::absl>;
-
 // Applies op to the operand's value (zero-extended) and stores the result at the operand's size:
 // into the low bits of a data register, or back to the same memory address after one read (the
 // address is formed once, so (An)+ and -(An) step once). Returns the stored result.

@@ -19,7 +19,7 @@ template <bool Subtract, int Bytes, mode M>
 void op_to_memory(mc68000& c)
 {
     const uint32_t s = operand<mode::dn, Bytes, field::high>::read(c);
-    read_modify_write<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
+    modify_operand<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
 }
 
 template <bool Subtract, int Bytes>
@@ -28,7 +28,7 @@ void add_size_records(op_record_list& out)
     const char* mnemonic = Subtract ? "sub" : "add";
     const uint16_t base = uint16_t((Subtract ? 0x9000 : 0xD000) | size_field(Bytes) << 6);
 
-    for_each_mode(modes_for_size<Bytes, byte_source_modes, all_source_modes>(), [&]<mode M>() {
+    for_each_mode(modes_for_size<Bytes, byte_data_modes, all_source_modes>(), [&]<mode M>() {
         const uint8_t cycles = add_to_register_cycles(Bytes == 4 ? 6 : 4, M, Bytes);
         add_record(out, op_to_register<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00), uint16_t(base | mode_field(M)),
                    {cycles, cycles, register_cycles_68020(M)}, op_name(mnemonic, Bytes, {mode_name(M), "dn"}));

@@ -10,7 +10,7 @@ template <bool Subtract, int Bytes, mode Source, mode Destination>
 void op_extended(mc68000& c)
 {
     const uint32_t s = operand<Source, Bytes>::read(c);
-    read_modify_write<Destination, Bytes, field::high>(
+    modify_operand<Destination, Bytes, field::high>(
         c, [&](uint32_t d) { return add_or_subtract_extended<Subtract, Bytes>(c, s, d); });
 }
 

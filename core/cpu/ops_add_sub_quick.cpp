@@ -26,7 +26,7 @@ template <bool Subtract, int Bytes, mode M>
 void op_immediate(mc68000& c)
 {
     const uint32_t s = operand<mode::imm, Bytes>::read(c);
-    read_modify_write<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
+    modify_operand<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
 }
 
 // The data of ADDQ and SUBQ: bits 11-9, with 0 standing for 8.
@@ -39,7 +39,7 @@ template <bool Subtract, int Bytes, mode M>
 void op_quick(mc68000& c)
 {
     const uint32_t s = quick_data(c);
-    read_modify_write<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
+    modify_operand<M, Bytes>(c, [&](uint32_t d) { return add_or_subtract<Subtract, Bytes>(c, s, d); });
 }
 
 // ADDQ, SUBQ #q,An, word and long alike: all 32 bits, no flag changes.

@@ -1,4 +1,5 @@
 // LEA, PEA, LINK, UNLK, EXG, SWAP, EXT, EXTB, MOVEQ and CLR.
+#include "flag_rules.h"
 #include "opcode_table.h"
 #include "operand.h"
 
@@ -15,15 +16,6 @@ uint32_t& register_y(mc68000& c, int bank)
 }
 
 constexpr int data = 0, address = 8;
-
-// N and Z of a 32-bit result, V and C cleared, X kept.
-void set_logic_flags_32(mc68000& c, uint32_t result)
-{
-    c.flag_n = result >> 24;
-    c.flag_not_z = result;
-    c.flag_v = 0;
-    c.flag_c = 0;
-}
 
 template <mode M>
 void op_lea(mc68000& c)
@@ -73,7 +65,7 @@ void op_swap_w_dn(mc68000& c)
 {
     uint32_t& dn = register_y(c, data);
     dn = dn << 16 | dn >> 16;
-    set_logic_flags_32(c, dn);
+    set_logic_flags<4>(c, dn);
 }
 
 void op_ext_w_dn(mc68000& c)
@@ -90,7 +82,7 @@ void op_ext_l_dn(mc68000& c)
 {
     uint32_t& dn = register_y(c, data);
     dn = sext16(dn);
-    set_logic_flags_32(c, dn);
+    set_logic_flags<4>(c, dn);
 }
 
 void op_extb_l_dn(mc68000& c)
@@ -101,14 +93,14 @@ void op_extb_l_dn(mc68000& c)
     }
     uint32_t& dn = register_y(c, data);
     dn = sext8(dn);
-    set_logic_flags_32(c, dn);
+    set_logic_flags<4>(c, dn);
 }
 
 void op_moveq_l_q_dn(mc68000& c)
 {
     uint32_t& dn = register_x(c, data);
     dn = sext8(c.reg_ir);
-    set_logic_flags_32(c, dn);
+    set_logic_flags<4>(c, dn);
 }
 
 template <int Bytes, mode M>

@@ -71,17 +71,13 @@ void op_tst(mc68000& c)
 {
     if (refused_by_model<only_68020<M>(true)>(c))
         return;
-    const uint32_t v = operand<M, Bytes>::read(c);
-    c.flag_n = v >> sign_to_bit7<Bytes>;
-    c.flag_not_z = v;
-    c.flag_v = 0;
-    c.flag_c = 0;
+    set_logic_flags<Bytes>(c, operand<M, Bytes>::read(c));
 }
 
 void add_cmp_records(op_record_list& out)
 {
     for_each_size([&]<int Bytes>() {
-        for_each_mode(modes_for_size<Bytes, byte_source_modes, all_source_modes>(), [&]<mode M>() {
+        for_each_mode(modes_for_size<Bytes, byte_data_modes, all_source_modes>(), [&]<mode M>() {
             const uint8_t cycles = plus_ea_cycles(Bytes == 4 ? 6 : 4, M, Bytes);
             add_record(out, op_cmp<Bytes, M>, ea_record_mask(M, 0x0E00),
                        uint16_t(0xB000 | size_field(Bytes) << 6 | mode_field(M)),
@@ -147,7 +143,7 @@ void add_cmpm_records(op_record_list& out)
 void add_tst_records(op_record_list& out)
 {
     for_each_size([&]<int Bytes>() {
-        for_each_mode(modes_for_size<Bytes, byte_source_modes, all_source_modes>(), [&]<mode M>() {
+        for_each_mode(modes_for_size<Bytes, byte_data_modes, all_source_modes>(), [&]<mode M>() {
             add_record(out, op_tst<Bytes, M>, ea_record_mask(M),
                        uint16_t(0x4A00 | size_field(Bytes) << 6 | mode_field(M)),
                        cycles_unless_68020_only<M>(true, plus_ea_cycles(4, M, Bytes), register_cycles_68020(M)),

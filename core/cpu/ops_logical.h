@@ -2,8 +2,7 @@
 // AND and OR are instantiated in ops_logical_and_or.cpp, the others in ops_logical_eor_not_imm.cpp.
 #pragma once
 
-#include <type_traits>
-
+#include "flag_rules.h"
 #include "opcode_table.h"
 #include "operand.h"
 #include "operand_modify.h"
@@ -24,16 +23,6 @@ inline uint32_t combine(uint32_t a, uint32_t b)
         return a | b;
     else
         return a ^ b;
-}
-
-// The flag rule of every logical operation: N and Z from the result, V and C cleared, X kept.
-template <int Bytes>
-inline void set_logic_flags(mc68000& c, uint32_t result)
-{
-    c.flag_n = result >> sign_to_bit7<Bytes>;
-    c.flag_not_z = result;
-    c.flag_v = 0;
-    c.flag_c = 0;
 }
 
 // AND, OR <ea>,Dn.
@@ -117,27 +106,12 @@ constexpr int immediate_cycles(logic op, mode m, int bytes)
     return (bytes == 4 ? 20 : 12) + ea_cycles(m, bytes);
 }
 
-// Estimates of the 68020's times (its column is stored but never timed).
-constexpr int ea_dn_cycles_68020(mode m)
-{
-    return 2 + ea_cycles_68020(m);
-}
-
-constexpr int modify_cycles_68020(mode m)
-{
-    return m == mode::dn ? 2 : 4 + ea_cycles_68020(m);
-}
-
 // The modes of each form by size: byte forms reach (A7)+ and -(A7) through records of their own.
-using byte_data_modes = modes<mode::dn, mode::ind, mode::postinc, mode::postinc7, mode::predec, mode::predec7,
-                              mode::disp, mode::index, mode::absw, mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
-
 template <int Bytes>
-using data_modes_of = std::conditional_t<Bytes == 1, byte_data_modes, word_data_modes>;
+using data_modes_of = modes_for_size<Bytes, byte_data_modes, word_data_modes>;
 template <int Bytes>
-using alterable_modes_of = std::conditional_t<Bytes == 1, byte_data_alterable_modes, data_alterable_modes>;
+using alterable_modes_of = modes_for_size<Bytes, byte_data_alterable_modes, data_alterable_modes>;
 template <int Bytes>
-using memory_alterable_modes_of =
-    std::conditional_t<Bytes == 1, byte_memory_alterable_modes, memory_alterable_modes>;
+using memory_alterable_modes_of = modes_for_size<Bytes, byte_memory_alterable_modes, memory_alterable_modes>;
 
 }  // namespace logical_family

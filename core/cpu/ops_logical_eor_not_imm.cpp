@@ -10,7 +10,7 @@ void add_eor_not_imm(op_record_list& out)
 {
     for_each_mode(alterable_modes_of<Bytes>{}, [&]<mode M>() {
         const uint16_t size = uint16_t(size_field(Bytes) << 6 | mode_field(M));
-        const uint8_t cycles020 = uint8_t(modify_cycles_68020(M));
+        const uint8_t cycles020 = modify_cycles_68020(M);
 
         const uint8_t eor = uint8_t(M == mode::dn ? (Bytes == 4 ? 8 : 4) : memory_modify_cycles(M, Bytes));
         add_record(out, op_logic_dn_ea<logic::eor, Bytes, M>, ea_record_mask(M, 0x0E00), uint16_t(0xB100 | size),

@@ -2,6 +2,7 @@
 // instantiated in separate files (ops_move_b.cpp, ops_move_w.cpp, ops_move_l.cpp).
 #pragma once
 
+#include "flag_rules.h"
 #include "opcode_table.h"
 #include "operand.h"
 
@@ -16,10 +17,7 @@ void op_move(mc68000& c)
 {
     const uint32_t v = operand<Src, Bytes>::read(c);
     operand<Dst, Bytes, field::high>::write(c, v);
-    c.flag_n = v >> sign_to_bit7<Bytes>;
-    c.flag_not_z = v;
-    c.flag_v = 0;
-    c.flag_c = 0;
+    set_logic_flags<Bytes>(c, v);
 }
 
 template <int Bytes, mode Src>

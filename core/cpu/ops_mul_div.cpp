@@ -2,6 +2,7 @@
 //
 // An instruction costs its table cycles whatever its operands; a zero divisor adds the cost of
 // the zero-divide exception.
+#include "flag_rules.h"
 #include "opcode_table.h"
 #include "operand.h"
 #include "pending_68020.h"
@@ -19,10 +20,7 @@ void op_mul_w(mc68000& c)
     const uint32_t product = S == signedness::signed_ ? uint32_t(int32_t(int16_t(dn)) * int32_t(int16_t(src)))
                                                       : (dn & 0xFFFF) * src;
     dn = product;
-    c.flag_n = product >> 24;
-    c.flag_not_z = product;
-    c.flag_v = 0;
-    c.flag_c = 0;
+    set_logic_flags<4>(c, product);
 }
 
 // DIVU.W and DIVS.W <ea>,Dn: Dn = remainder << 16 | quotient. A zero divisor traps with C clear;
@@ -60,10 +58,7 @@ void op_div_w(mc68000& c)
     }
     quotient &= 0xFFFF;
     dn = remainder << 16 | quotient;
-    c.flag_n = quotient >> 8;
-    c.flag_not_z = quotient;
-    c.flag_v = 0;
-    c.flag_c = 0;
+    set_logic_flags<2>(c, quotient);
 }
 
 struct word_form_cycles {

@@ -8,13 +8,13 @@ using namespace arith;
 template <int Bytes, mode M>
 void op_neg(mc68000& c)
 {
-    read_modify_write<M, Bytes>(c, [&](uint32_t v) { return add_or_subtract<true, Bytes>(c, v, 0); });
+    modify_operand<M, Bytes>(c, [&](uint32_t v) { return add_or_subtract<true, Bytes>(c, v, 0); });
 }
 
 template <int Bytes, mode M>
 void op_negx(mc68000& c)
 {
-    read_modify_write<M, Bytes>(c, [&](uint32_t v) { return add_or_subtract_extended<true, Bytes>(c, v, 0); });
+    modify_operand<M, Bytes>(c, [&](uint32_t v) { return add_or_subtract_extended<true, Bytes>(c, v, 0); });
 }
 
 template <bool Extended>

@@ -28,11 +28,6 @@ void op_tas(mc68000& c)
     }
 }
 
-using memory_alterable_modes = modes<mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw,
-                                     mode::absl>;
-using byte_memory_alterable_modes = modes<mode::ind, mode::postinc, mode::postinc7, mode::predec, mode::predec7,
-                                          mode::disp, mode::index, mode::absw, mode::absl>;
-
 template <int Bytes, typename Modes>
 void add_cas_records(op_record_list& out, uint16_t base, Modes)
 {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "execute_loop.h"
+
 namespace {
 // Device register addresses.
 constexpr unsigned duart1_base = 0x480000, duart1_end = 0x48001F;
@@ -62,7 +64,7 @@ int SYSTEM6::Run(int cycles)
 {
     if (!cpu_reset_done) return 0;  // the CPU's tables are built by the first reset
     horizon = 0;                    // the host may have changed any device since the last run
-    int executed = execute(cycles);
+    int executed = execute_loop(*this, cycles);
     Sync(true);
     read_log.Flush();
     write_log.Flush();

@@ -67,16 +67,18 @@ public:
     uint32_t GetMeterCounter(uint8_t meter) const { return meters.Count(meter); }
 
     // ---- The CPU's bus operations. ----
-    int IntAck(int level) override;
-    void SetFc(unsigned) override {}
+    // Final, so that the execute loop that Run instantiates for this class calls them directly;
+    // Clock stays open for the tests' step-by-step machine.
+    int IntAck(int level) final;
+    void SetFc(unsigned) final {}
     void Clock(int cycles) override;
-    void ResetOut() override {}
-    unsigned Read8(unsigned address) override;
-    unsigned Read16(unsigned address) override;
-    unsigned Read32(unsigned address) override;
-    void Write8(unsigned address, unsigned value) override;
-    void Write16(unsigned address, unsigned value) override;
-    void Write32(unsigned address, unsigned value) override;
+    void ResetOut() final {}
+    unsigned Read8(unsigned address) final;
+    unsigned Read16(unsigned address) final;
+    unsigned Read32(unsigned address) final;
+    void Write8(unsigned address, unsigned value) final;
+    void Write16(unsigned address, unsigned value) final;
+    void Write32(unsigned address, unsigned value) final;
 
     // ---- Devices and machine state. ----
     Duart68681 duart1;      // interrupt source; meter sense and switch 255 in, coin lockout out

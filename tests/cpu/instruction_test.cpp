@@ -307,13 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
         instruction_case{"rtd_on_68010", {0x4E74, 0x0008}, [](test_bus& c) {
                              c.set_cpu_type(M68010);
                              c.poke32(0x8000, 0x4000);
-                         }, 0, [](test_bus& c) {
+                         }, 16, [](test_bus& c) {
                              EXPECT_EQ(a(c, 7), 0x800Cu);
                              EXPECT_EQ(c.reg_pc, 0x4000u);
                          }},
-        instruction_case{"bra_l_on_68020", {0x60FF, 0x0000, 0x0100}, model(M68020), 0,
+        instruction_case{"bra_l_on_68020", {0x60FF, 0x0000, 0x0100}, model(M68020), 10,
                          [](test_bus& c) { EXPECT_EQ(c.reg_pc, 0x1102u); }},
-        instruction_case{"bsr_l_on_68020", {0x61FF, 0x0000, 0x0100}, model(M68020), 0,
+        instruction_case{"bsr_l_on_68020", {0x61FF, 0x0000, 0x0100}, model(M68020), 7,
                          [](test_bus& c) {
                              EXPECT_EQ(c.reg_pc, 0x1102u);
                              EXPECT_EQ(c.peek32(0x7FFC), 0x1006u);

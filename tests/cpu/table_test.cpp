@@ -113,7 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         dispatch_case{0x4E56, "op_link_w_an"}, dispatch_case{0x4E5F, "op_unlk_l_a7"},
         dispatch_case{0x7E80, "op_moveq_l_q_dn"}, dispatch_case{0x7F80, "(none)"}, dispatch_case{0x7100, "(none)"},
         dispatch_case{0x4227, "op_clr_b_predec7"}, dispatch_case{0x4267, "op_clr_w_predec"},
-        dispatch_case{0xCF8F, "op_exg_l_dn_an"}, dispatch_case{0x4FFB, "op_lea_l_pcindex_an"}));
+        dispatch_case{0xCF8F, "op_exg_l_dn_an"}, dispatch_case{0x4FFB, "op_lea_l_pcindex_an"},
+        // MOVES, CALLM, RTM: (xxx).W goes to the (d16,An) handler; TRAPF stays with TRAPcc.
+        dispatch_case{0x0E1F, "op_moves_b_postinc7"}, dispatch_case{0x0E5F, "op_moves_w_postinc"},
+        dispatch_case{0x0EB9, "op_moves_l_absl"}, dispatch_case{0x0E00, "(none)"},
+        dispatch_case{0x06F8, "op_callm_disp"}, dispatch_case{0x06FB, "op_callm_pcindex"},
+        dispatch_case{0x06CF, "op_rtm"}, dispatch_case{0x51FA, "op_trapf_w"}, dispatch_case{0x51FC, "op_trapf"},
+        // Bit fields: no (An)+, -(An), An or immediate operands, no PC-relative changing forms.
+        dispatch_case{0xE8C3, "op_bftst_dn"}, dispatch_case{0xEFFB, "(none)"}, dispatch_case{0xEDFB, "op_bfffo_pcindex"},
+        dispatch_case{0xE9D8, "(none)"}, dispatch_case{0xE9E0, "(none)"}, dispatch_case{0xE9C8, "(none)"},
+        dispatch_case{0xE9FC, "(none)"}, dispatch_case{0xEAFA, "(none)"}));
 
 struct cycle_case {
     uint16_t opcode;
@@ -274,8 +283,7 @@ TEST(OpcodeTable, FullTableCounts)
     for (const char* f : all_families)
         if (!family_registered(f))
             missing += std::string(" ") + f;
-    if (!missing.empty())
-        GTEST_SKIP() << "families not registered yet:" << missing;
+    EXPECT_EQ(missing, "") << "families not registered";
 
     const std::map<uint16_t, int> expected = {{0xF000, 2},   {0xF100, 1},   {0xF180, 1},  {0xF1C0, 2},
                                               {0xFF00, 16},  {0xF1F8, 533}, {0xFFF0, 2},  {0xF1FF, 343},
