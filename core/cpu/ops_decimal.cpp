@@ -1,11 +1,13 @@
-// ABCD, SBCD and NBCD, and the records of PACK and UNPK.
+// ABCD, SBCD, NBCD, PACK and UNPK.
 //
 // The decimal operations chain through X over numbers of many bytes: X and C take the decimal
 // carry, N bit 7 of the result, Z is only ever cleared (by a non-zero byte), V is left alone.
 // Bytes that are not valid decimal go through the same steps, which fix their results.
+// PACK and UNPK convert between one packed byte and two digits in bits 11-8 and 3-0 of a word
+// (one digit a byte, as in character codes); they touch no flag.
+#include "only_68020.h"
 #include "opcode_table.h"
 #include "operand.h"
-#include "pending_68020.h"
 
 namespace {
 
@@ -103,6 +105,57 @@ void op_nbcd(mc68000& c)
     c.flag_n = res;
 }
 
+// Two digits in bits 11-8 and 3-0 of the unpacked word plus the adjustment, packed into one byte.
+uint32_t pack(uint32_t unpacked, uint32_t adjustment)
+{
+    const uint32_t v = unpacked + adjustment;
+    return ((v >> 4) & 0xF0) | (v & 0x0F);
+}
+
+// The two digits of a byte spread to bits 11-8 and 3-0 of a word, plus the adjustment, in 16 bits.
+uint32_t unpack(uint32_t packed, uint32_t adjustment)
+{
+    return ((((packed & 0xF0) << 4) | (packed & 0x0F)) + adjustment) & 0xFFFF;
+}
+
+// PACK Dy,Dx,#adj: the low byte of Dx takes the packed low word of Dy.
+void op_pack_registers(mc68000& c)
+{
+    const uint32_t adjustment = c.read_imm_16();
+    operand<mode::dn, 1, field::high>::write(c, pack(operand<mode::dn, 2, field::low>::read(c), adjustment));
+}
+
+// UNPK Dy,Dx,#adj: the low word of Dx takes the unpacked low byte of Dy.
+void op_unpk_registers(mc68000& c)
+{
+    const uint32_t adjustment = c.read_imm_16();
+    operand<mode::dn, 2, field::high>::write(c, unpack(operand<mode::dn, 1, field::low>::read(c), adjustment));
+}
+
+// PACK -(Ay),-(Ax),#adj: the unpacked word is big-endian in memory, so its low byte is read
+// first (from the higher address); the adjustment word is fetched only after both reads.
+template <mode Src, mode Dst>
+void op_pack_memory(mc68000& c)
+{
+    using source = operand<Src, 1, field::low>;
+    const uint32_t low = source::read(c);
+    const uint32_t high = source::read(c);
+    const uint32_t adjustment = c.read_imm_16();
+    operand<Dst, 1, field::high>::write(c, pack(high << 8 | low, adjustment));
+}
+
+// UNPK -(Ay),-(Ax),#adj: the unpacked word is written big-endian, its low byte first (at the
+// higher address), as PACK reads it.
+template <mode Src, mode Dst>
+void op_unpk_memory(mc68000& c)
+{
+    using destination = operand<Dst, 1, field::high>;
+    const uint32_t packed = operand<Src, 1, field::low>::read(c);
+    const uint32_t unpacked = unpack(packed, c.read_imm_16());
+    destination::write(c, unpacked & 0xFF);
+    destination::write(c, unpacked >> 8);
+}
+
 // The five forms of ABCD, SBCD, PACK and UNPK: registers, then memory through -(Ay),-(Ax) with
 // A7 forms of their own for either side.
 struct decimal_form {
@@ -132,15 +185,20 @@ void add_bcd_records(op_record_list& out, const char* mnemonic, uint16_t base)
     add_decimal_forms(out, mnemonic, base, forms);
 }
 
-// PACK and UNPK: records only, for now.
-void add_pending_records(op_record_list& out, const char* mnemonic, uint16_t base, uint8_t register_cycles)
+// PACK and UNPK, which the 68000 and 68010 lack.
+template <bool Unpack, mode Src, mode Dst>
+constexpr m68k_handler pack_unpk_memory = only_on_68020<Unpack ? op_unpk_memory<Src, Dst> : op_pack_memory<Src, Dst>>;
+
+template <bool Unpack>
+void add_pack_unpk_records(op_record_list& out, const char* mnemonic, uint16_t base, uint8_t register_cycles)
 {
+    using enum mode;
     const decimal_form forms[5] = {
-        {op_68020_pending, 0xF1F8, 0x0000, "_dn_dn", 0, register_cycles},
-        {op_68020_pending, 0xF1F8, 0x0008, "_predec_predec", 0, 13},
-        {op_68020_pending, 0xF1FF, 0x000F, "_predec7_predec", 0, 13},
-        {op_68020_pending, 0xFFF8, 0x0E08, "_predec_predec7", 0, 13},
-        {op_68020_pending, 0xFFFF, 0x0E0F, "_predec7_predec7", 0, 13},
+        {only_on_68020<Unpack ? op_unpk_registers : op_pack_registers>, 0xF1F8, 0x0000, "_dn_dn", 0, register_cycles},
+        {pack_unpk_memory<Unpack, predec, predec>, 0xF1F8, 0x0008, "_predec_predec", 0, 13},
+        {pack_unpk_memory<Unpack, predec7, predec>, 0xF1FF, 0x000F, "_predec7_predec", 0, 13},
+        {pack_unpk_memory<Unpack, predec, predec7>, 0xFFF8, 0x0E08, "_predec_predec7", 0, 13},
+        {pack_unpk_memory<Unpack, predec7, predec7>, 0xFFFF, 0x0E0F, "_predec7_predec7", 0, 13},
     };
     add_decimal_forms(out, mnemonic, base, forms);
 }
@@ -151,8 +209,8 @@ void add_decimal_records(op_record_list& out)
 {
     add_bcd_records<abcd>(out, "abcd", 0xC100);
     add_bcd_records<sbcd>(out, "sbcd", 0x8100);
-    add_pending_records(out, "pack", 0x8140, 6);
-    add_pending_records(out, "unpk", 0x8180, 8);
+    add_pack_unpk_records<false>(out, "pack", 0x8140, 6);
+    add_pack_unpk_records<true>(out, "unpk", 0x8180, 8);
     for_each_mode(byte_data_alterable_modes{}, [&]<mode M>() {
         const bool reg = M == mode::dn;
         const uint8_t cycles = uint8_t(reg ? 6 : 8 + ea_cycles(M, 1));

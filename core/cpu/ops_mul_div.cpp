@@ -1,11 +1,12 @@
-// MULS.W, MULU.W, DIVS.W and DIVU.W, and the records of the long multiplies and divides.
+// MULS, MULU, DIVS and DIVU: the word forms of every model and the long forms of the 68EC020
+// and 68020 (32-bit and 64-bit products and dividends).
 //
 // An instruction costs its table cycles whatever its operands; a zero divisor adds the cost of
 // the zero-divide exception.
 #include "flag_rules.h"
+#include "only_68020.h"
 #include "opcode_table.h"
 #include "operand.h"
-#include "pending_68020.h"
 
 namespace {
 
@@ -23,6 +24,23 @@ void op_mul_w(mc68000& c)
     set_logic_flags<4>(c, product);
 }
 
+// A zero divisor, found once the source has been read: C cleared, then the zero-divide trap.
+bool zero_divisor_trapped(mc68000& c, uint32_t divisor)
+{
+    if (divisor != 0)
+        return false;
+    c.flag_c = 0;
+    c.exception_trap(5);
+    return true;
+}
+
+// Both overflow cases of a divide: V set, C cleared; the registers, N, Z and X keep their values.
+void set_divide_overflow(mc68000& c)
+{
+    c.flag_v = 0x80;
+    c.flag_c = 0;
+}
+
 // DIVU.W and DIVS.W <ea>,Dn: Dn = remainder << 16 | quotient. A zero divisor traps with C clear;
 // a quotient that does not fit 16 bits sets V, clears C and leaves Dn, N and Z alone.
 template <signedness S, mode M>
@@ -30,11 +48,8 @@ void op_div_w(mc68000& c)
 {
     const uint32_t src = operand<M, 2>::read(c);
     uint32_t& dn = operand<mode::dn, 2, field::high>::data_register(c);
-    if (src == 0) {
-        c.flag_c = 0;
-        c.exception_trap(5);
+    if (zero_divisor_trapped(c, src))
         return;
-    }
     uint32_t quotient, remainder;
     bool overflow;
     if constexpr (S == signedness::signed_) {
@@ -52,13 +67,101 @@ void op_div_w(mc68000& c)
         overflow = quotient > 0xFFFF;
     }
     if (overflow) {
-        c.flag_v = 0x80;
-        c.flag_c = 0;
+        set_divide_overflow(c);
         return;
     }
     quotient &= 0xFFFF;
     dn = remainder << 16 | quotient;
     set_logic_flags<2>(c, quotient);
+}
+
+// The extension word of the long forms.
+struct long_form {
+    uint32_t& low;   // Dl (the multiplicand and the product's low half) or Dq (dividend, quotient)
+    uint32_t& high;  // Dh (the product's high half) or Dr (remainder, the dividend's high half)
+    bool is_signed;
+    bool wide;  // 64-bit product or dividend
+
+    long_form(mc68000& c, uint32_t extension)
+        : low(c.reg_da[(extension >> 12) & 7]), high(c.reg_da[extension & 7]), is_signed(extension & 0x800),
+          wide(extension & 0x400)
+    {
+    }
+};
+
+// MULS.L and MULU.L <ea>,Dl and <ea>,Dh:Dl: the exact 64-bit product of Dl and the source. The
+// 32-bit form keeps the low half and sets V when the high half is more than its extension.
+template <mode M>
+void op_mull(mc68000& c)
+{
+    const uint32_t extension = c.read_imm_16();
+    const uint32_t src = operand<M, 4>::read(c);
+    const long_form f(c, extension);
+    const uint64_t product =
+        f.is_signed ? uint64_t(int64_t(int32_t(f.low)) * int32_t(src)) : uint64_t(f.low) * src;
+    const uint32_t low = uint32_t(product), high = uint32_t(product >> 32);
+    if (f.wide) {
+        f.high = high;
+        f.low = low;  // after Dh, so that a Dh equal to Dl ends with the low half
+        c.flag_n = high >> 24;
+        c.flag_not_z = high | low;
+        c.flag_v = 0;
+    } else {
+        f.low = low;
+        c.flag_n = low >> 24;
+        c.flag_not_z = low;
+        const uint32_t extension_of_low = f.is_signed && (low & 0x80000000) ? 0xFFFFFFFF : 0;
+        c.flag_v = high != extension_of_low ? 0x80 : 0;
+    }
+    c.flag_c = 0;
+}
+
+struct long_division {
+    uint32_t quotient, remainder;
+    bool overflow;
+};
+
+// A 64-bit dividend by a 32-bit divisor, signed (two's complement) or not: the quotient
+// truncated toward zero, the remainder with the dividend's sign. Overflow when the quotient does
+// not fit 32 bits (signed or unsigned), decided from the magnitudes before any division.
+long_division divide_long(uint64_t dividend, uint32_t divisor, bool is_signed)
+{
+    const bool negative_dividend = is_signed && int64_t(dividend) < 0;
+    const bool negative_divisor = is_signed && int32_t(divisor) < 0;
+    const uint64_t n = negative_dividend ? 0 - dividend : dividend;
+    const uint32_t d = negative_divisor ? 0 - divisor : divisor;
+    if ((n >> 32) >= d)
+        return {0, 0, true};
+    const uint64_t q = n / d;
+    const uint32_t r = uint32_t(n % d);
+    const bool negative_quotient = negative_dividend != negative_divisor;
+    if (is_signed && q > (negative_quotient ? 0x80000000u : 0x7FFFFFFFu))
+        return {0, 0, true};
+    return {negative_quotient ? 0 - uint32_t(q) : uint32_t(q), negative_dividend ? 0 - r : r, false};
+}
+
+// DIVS.L and DIVU.L <ea>,Dq, <ea>,Dr:Dq (32-bit dividend, separate remainder) and <ea>,Dr:Dq
+// (64-bit dividend Dr:Dq). Dr takes the remainder before Dq the quotient, so that Dr equal to
+// Dq (the plain <ea>,Dq form) ends with the quotient.
+template <mode M>
+void op_divl(mc68000& c)
+{
+    const uint32_t extension = c.read_imm_16();
+    const uint32_t divisor = operand<M, 4>::read(c);
+    if (zero_divisor_trapped(c, divisor))
+        return;
+    const long_form f(c, extension);
+    const uint64_t dividend = f.wide        ? uint64_t(f.high) << 32 | f.low
+                              : f.is_signed ? uint64_t(int64_t(int32_t(f.low)))
+                                            : uint64_t(f.low);
+    const long_division d = divide_long(dividend, divisor, f.is_signed);
+    if (d.overflow) {
+        set_divide_overflow(c);
+        return;
+    }
+    f.high = d.remainder;
+    f.low = d.quotient;
+    set_logic_flags<4>(c, d.quotient);
 }
 
 struct word_form_cycles {
@@ -90,9 +193,9 @@ void add_mul_div_records(op_record_list& out)
     // MULS.L/MULU.L and DIVS.L/DIVU.L: one record per source mode, an extension word chooses the form.
     for_each_mode(word_data_modes{}, [&]<mode M>() {
         const uint8_t ea = uint8_t(ea_cycles_68020(M));
-        add_record(out, op_68020_pending, ea_record_mask(M), uint16_t(0x4C00 | mode_field(M)), {0, 0, uint8_t(43 + ea)},
-                   op_name("mull", 4, {mode_name(M)}));
-        add_record(out, op_68020_pending, ea_record_mask(M), uint16_t(0x4C40 | mode_field(M)), {0, 0, uint8_t(90 + ea)},
-                   op_name("divl", 4, {mode_name(M)}));
+        add_record(out, only_on_68020<op_mull<M>>, ea_record_mask(M), uint16_t(0x4C00 | mode_field(M)),
+                   {0, 0, uint8_t(43 + ea)}, op_name("mull", 4, {mode_name(M)}));
+        add_record(out, only_on_68020<op_divl<M>>, ea_record_mask(M), uint16_t(0x4C40 | mode_field(M)),
+                   {0, 0, uint8_t(90 + ea)}, op_name("divl", 4, {mode_name(M)}));
     });
 }

@@ -190,3 +190,127 @@ TEST(Decimal, PackAndUnpkAreIllegalBeforeTheirWordsOnThe68000And68010)
         for (uint16_t opcode : {0x8141, 0x8149, 0x814F, 0x8F49, 0x8F4F, 0x8181, 0x8189, 0x818F, 0x8F89, 0x8F8F})
             expect_illegal_before_operands(opcode, model);
 }
+
+struct pack_row {
+    const char* what;
+    uint16_t opcode;  // source D0, destination D1
+    uint16_t adjustment;
+    uint32_t d0, d1_before, d1_after;
+};
+
+void PrintTo(const pack_row& r, std::ostream* os)
+{
+    *os << r.what;
+}
+
+class PackUnpkRows : public testing::TestWithParam<pack_row> {};
+
+// The register forms on both 68020 models: the result replaces the low byte (PACK) or word
+// (UNPK) of D1, and no flag changes.
+TEST_P(PackUnpkRows, RegisterForm)
+{
+    const pack_row& r = GetParam();
+    for (uint32_t model : {M68EC020, M68020}) {
+        for (uint32_t ccr : {0u, ccr_x | ccr_n | ccr_z | ccr_v | ccr_c}) {
+            single_instruction c({r.opcode, r.adjustment}, model);
+            c.d(0) = r.d0;
+            c.d(1) = r.d1_before;
+            c.set_ccr(ccr);
+            c.run();
+            EXPECT_EQ(c.d(1), r.d1_after);
+            EXPECT_EQ(c.d(0), r.d0);
+            EXPECT_EQ(c.ccr(), ccr);
+            EXPECT_EQ(c.reg_pc, program_start + 4);
+        }
+    }
+}
+
+constexpr uint16_t pack_d0_d1 = 0x8340, unpk_d0_d1 = 0x8380;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PackUnpkRows,
+    testing::Values(
+        pack_row{"pack_ascii_digits", pack_d0_d1, 0, 0x3132, 0xAABBCCDD, 0xAABBCC12},
+        pack_row{"pack_ignores_the_zone_digits", pack_d0_d1, 0, 0xFFFF5A3B, 0, 0xAB},
+        pack_row{"pack_adjustment_removes_the_zones", pack_d0_d1, 0xCFD0, 0x3739, 0, 0x79},  // '7' '9' - 0x3030
+        pack_row{"pack_adjustment_carries_through_the_zone", pack_d0_d1, 0x0007, 0x01F9, 0, 0x20},
+        pack_row{"unpk_to_ascii", unpk_d0_d1, 0x3030, 0x12, 0xAABBCCDD, 0xAABB3132},
+        pack_row{"unpk_reads_the_low_byte_only", unpk_d0_d1, 0, 0x1234A7, 0xFFFFFFFF, 0xFFFF0A07},
+        pack_row{"unpk_adjustment_wraps_in_16_bits", unpk_d0_d1, 0xF7F7, 0x99, 0x12345678, 0x12340100}),
+    [](const testing::TestParamInfo<pack_row>& info) { return std::string(info.param.what); });
+
+// UNPK then PACK with the opposite adjustment gives back every byte, whatever the adjustment.
+TEST(Decimal, UnpkThenPackRoundTrips)
+{
+    single_instruction unpk({unpk_d0_d1, 0}, M68020);
+    single_instruction pack({pack_d0_d1, 0}, M68020);
+    for (uint32_t adjustment : {0x0000u, 0x3030u, 0xF0F0u, 0x1234u, 0xFFFFu}) {
+        unpk.poke16(program_start + 2, adjustment);
+        pack.poke16(program_start + 2, 0x10000 - adjustment);
+        for (uint32_t byte = 0; byte < 256; ++byte) {
+            unpk.d(0) = byte;
+            unpk.run();
+            pack.d(0) = unpk.d(1);
+            pack.run();
+            ASSERT_EQ(pack.d(1) & 0xFF, byte) << std::hex << adjustment;
+        }
+    }
+}
+
+// PACK -(A0),-(A1),#0: the low byte of the unpacked word at A0 - 1, its high byte at A0 - 2,
+// both read before the adjustment word is fetched; the packed byte goes to A1 - 1.
+TEST(Decimal, PackInMemory)
+{
+    single_instruction c({0x8348, 0x0000}, M68020);
+    c.a(0) = 0x3002;
+    c.a(1) = 0x4001;
+    c.poke8(0x3000, 0x01);
+    c.poke8(0x3001, 0x02);
+    c.run();
+    EXPECT_EQ(c.a(0), 0x3000u);
+    EXPECT_EQ(c.a(1), 0x4000u);
+    const auto a = c.accesses();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], (bus_event{bus_op::read8, 0x3001, 5, 0x02}));
+    EXPECT_EQ(a[2], (bus_event{bus_op::read8, 0x3000, 5, 0x01}));
+    EXPECT_EQ(a[3], (bus_event{bus_op::read16, program_start + 2, 6, 0x0000}));
+    EXPECT_EQ(a[4], (bus_event{bus_op::write8, 0x4000, 5, 0x12}));
+}
+
+// UNPK -(A0),-(A1),#0: the byte at A0 - 1 is read before the adjustment word; the low byte of the
+// result goes to A1 - 1, then its high byte to A1 - 2.
+TEST(Decimal, UnpkInMemory)
+{
+    single_instruction c({0x8388, 0x0000}, M68020);
+    c.a(0) = 0x3001;
+    c.a(1) = 0x4002;
+    c.poke8(0x3000, 0x12);
+    c.run();
+    EXPECT_EQ(c.a(0), 0x3000u);
+    EXPECT_EQ(c.a(1), 0x4000u);
+    const auto a = c.accesses();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], (bus_event{bus_op::read8, 0x3000, 5, 0x12}));
+    EXPECT_EQ(a[2], (bus_event{bus_op::read16, program_start + 2, 6, 0x0000}));
+    EXPECT_EQ(a[3], (bus_event{bus_op::write8, 0x4001, 5, 0x02}));
+    EXPECT_EQ(a[4], (bus_event{bus_op::write8, 0x4000, 5, 0x01}));
+}
+
+// Through A7 each byte access steps it by 2: PACK -(A7),-(A7) reads at A7 - 2 and A7 - 4 and
+// writes at A7 - 6; UNPK -(A7),-(A7) reads at A7 - 2 and writes at A7 - 4 and A7 - 6.
+TEST(Decimal, PackAndUnpkThroughA7StepTwoBytesEach)
+{
+    single_instruction pack({0x8F4F, 0x0000}, M68020);
+    pack.poke8(stack_top - 2, 0x04);
+    pack.poke8(stack_top - 4, 0x03);
+    pack.run();
+    EXPECT_EQ(pack.a(7), stack_top - 6);
+    EXPECT_EQ(pack.peek8(stack_top - 6), 0x34u);
+
+    single_instruction unpk({0x8F8F, 0x0000}, M68020);
+    unpk.poke8(stack_top - 2, 0x56);
+    unpk.run();
+    EXPECT_EQ(unpk.a(7), stack_top - 6);
+    EXPECT_EQ(unpk.peek8(stack_top - 4), 0x06u);
+    EXPECT_EQ(unpk.peek8(stack_top - 6), 0x05u);
+}

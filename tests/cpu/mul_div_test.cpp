@@ -1,4 +1,4 @@
-// MULU.W, MULS.W, DIVU.W and DIVS.W against the host's 64-bit arithmetic, overflow, the
+// MULU, MULS, DIVU and DIVS, word and long forms, against the host's arithmetic; overflow, the
 // zero-divide trap, and the records of the multiply and divide family.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
+#include "trap_frame_68020.h"
 
 INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyRecords,
                          testing::Values(family_classes{"mul_div", {{0xF1F8, 24}, {0xF1FF, 20}, {0xFFF8, 12}, {0xFFFF, 10}}}),
@@ -177,4 +178,185 @@ TEST(MulDiv, CycleColumns)
         EXPECT_EQ(t.cycles[1][r.opcode], r.m68010) << std::hex << r.opcode;
         EXPECT_EQ(t.cycles[2][r.opcode], r.m68020) << std::hex << r.opcode;
     }
+}
+
+namespace {
+
+// The long forms with the source D1: MULx.L D1,D0 or D1,D2:D0; DIVx.L D1,D0, D1,D2:D0.
+constexpr uint16_t mull_d1 = 0x4C01, divl_d1 = 0x4C41;
+// Extension words: bit 11 signed, bit 10 the 64-bit form; Dl/Dq = D0 and Dh/Dr = D2.
+constexpr uint16_t ext_signed = 0x0800, ext_wide = 0x0400, ext_d0_d2 = 0x0002;
+
+}  // namespace
+
+// MULS.L and MULU.L, 32-bit and 64-bit products, against the host: the 64-bit form writes D2:D0
+// (N and Z from all 64 bits), the 32-bit form writes D0 alone and sets V when the product does
+// not fit 32 bits; C is cleared and X kept.
+TEST(MulDiv, LongMultiplyAgreesWithTheHost)
+{
+    for (bool is_signed : {false, true}) {
+        for (bool wide : {false, true}) {
+            const uint16_t ext = uint16_t((is_signed ? ext_signed : 0) | (wide ? ext_wide : 0) | ext_d0_d2);
+            single_instruction c({mull_d1, ext}, M68020);
+            for (uint32_t dl : operands()) {
+                for (uint32_t src : operands()) {
+                    const int64_t product = is_signed ? int64_t(int32_t(dl)) * int32_t(src) : int64_t(uint64_t(dl) * src);
+                    const uint32_t low = uint32_t(product), high = uint32_t(uint64_t(product) >> 32);
+                    c.d(0) = dl;
+                    c.d(1) = src;
+                    c.d(2) = 0xDEADBEEF;
+                    c.set_ccr(ccr_x | ccr_v | ccr_c);
+                    ASSERT_EQ(c.run(), 0);
+                    ASSERT_EQ(c.d(0), low) << std::hex << dl << " * " << src;
+                    if (wide) {
+                        ASSERT_EQ(c.d(2), high) << std::hex << dl << " * " << src;
+                        ASSERT_EQ(c.ccr(), ccr_x | (high >> 31 ? ccr_n : 0) | (product == 0 ? ccr_z : 0));
+                        continue;
+                    }
+                    const bool fits = is_signed ? product == int32_t(low) : high == 0;
+                    ASSERT_EQ(c.d(2), 0xDEADBEEFu);
+                    ASSERT_EQ(c.ccr(), ccr_x | nz_flags(low, 31) | (fits ? 0 : ccr_v)) << std::hex << dl << " * " << src;
+                }
+            }
+        }
+    }
+}
+
+// DIVS.L and DIVU.L against the host's 128-bit arithmetic: 32-bit dividends (D0, remainder to
+// D2) and 64-bit ones (D2:D0). The quotient goes to D0 truncated toward zero, the remainder to
+// D2 with the dividend's sign; a quotient that does not fit 32 bits sets V, clears C and leaves
+// the registers, N, Z and X alone.
+TEST(MulDiv, LongDivideAgreesWithTheHost)
+{
+    for (bool is_signed : {false, true}) {
+        for (bool wide : {false, true}) {
+            const uint16_t ext = uint16_t((is_signed ? ext_signed : 0) | (wide ? ext_wide : 0) | ext_d0_d2);
+            single_instruction c({divl_d1, ext}, M68020);
+            for (uint32_t src : operands()) {
+                if (src == 0)
+                    continue;
+                // High halves that leave most quotients in range, and some that do not.
+                const uint32_t highs[] = {0,          1,          0x7FFF,     0xFFFFFFFF, 0xFFFFFFFE,
+                                          0x7FFFFFFF, 0x80000000, src >> 1,   src - 1,    ~(src >> 1)};
+                for (uint32_t high : wide ? std::vector<uint32_t>(std::begin(highs), std::end(highs))
+                                          : std::vector<uint32_t>{0x5555AAAA}) {
+                    for (uint32_t low : operands()) {
+                        __int128 dividend, divisor;
+                        if (wide)
+                            dividend = is_signed ? __int128(int64_t(uint64_t(high) << 32 | low))
+                                                 : __int128(uint64_t(high) << 32 | low);
+                        else
+                            dividend = is_signed ? __int128(int32_t(low)) : __int128(low);
+                        divisor = is_signed ? __int128(int32_t(src)) : __int128(src);
+                        const __int128 quotient = dividend / divisor, remainder = dividend % divisor;
+                        const bool overflow =
+                            is_signed ? quotient < INT32_MIN || quotient > INT32_MAX : quotient > UINT32_MAX;
+                        for (uint32_t before : {ccr_x | ccr_n | ccr_c, ccr_z | ccr_v}) {
+                            c.d(0) = low;
+                            c.d(1) = src;
+                            c.d(2) = high;
+                            c.set_ccr(before);
+                            ASSERT_EQ(c.run(), 0);
+                            if (overflow) {
+                                ASSERT_EQ(c.d(0), low);
+                                ASSERT_EQ(c.d(2), high);
+                                ASSERT_EQ(c.ccr(), (before & (ccr_x | ccr_n | ccr_z)) | ccr_v)
+                                    << std::hex << high << ":" << low << " / " << src;
+                                continue;
+                            }
+                            const uint32_t q = uint32_t(quotient);
+                            ASSERT_EQ(c.d(0), q) << std::hex << high << ":" << low << " / " << src;
+                            ASSERT_EQ(c.d(2), uint32_t(remainder)) << std::hex << high << ":" << low << " / " << src;
+                            ASSERT_EQ(c.ccr(), (before & ccr_x) | nz_flags(q, 31));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+struct long_row {
+    const char* what;
+    uint16_t opcode, ext;
+    uint32_t d0, d1, d2;                // before: D1 is the source
+    uint32_t d0_after, d2_after, ccr;   // from a CCR of 0
+};
+
+void PrintTo(const long_row& r, std::ostream* os)
+{
+    *os << r.what;
+}
+
+class MulDivLongRows : public testing::TestWithParam<long_row> {};
+
+TEST_P(MulDivLongRows, ResultAndFlags)
+{
+    const long_row& r = GetParam();
+    for (uint32_t model : {M68EC020, M68020}) {
+        single_instruction c({r.opcode, r.ext}, model);
+        c.d(0) = r.d0;
+        c.d(1) = r.d1;
+        c.d(2) = r.d2;
+        c.run();
+        EXPECT_EQ(c.d(0), r.d0_after);
+        EXPECT_EQ(c.d(2), r.d2_after);
+        EXPECT_EQ(c.ccr(), r.ccr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MulDivLongRows,
+    testing::Values(
+        // Dh = Dl = D0: the low half stays; N and Z come from all 64 bits.
+        long_row{"muls_l_64_into_one_register", mull_d1, 0x0C00, 0x10000, 0x10000, 7, 0, 7, 0},
+        long_row{"muls_l_32_overflow", mull_d1, 0x0800, 0x10000, 0x8000, 7, 0x80000000, 7, ccr_n | ccr_v},
+        long_row{"mulu_l_32_fits", mull_d1, 0x0000, 0x10000, 0x8000, 7, 0x80000000, 7, ccr_n},
+        long_row{"muls_l_64_negative", mull_d1, 0x0C02, 0xFFFFFFFF, 2, 7, 0xFFFFFFFE, 0xFFFFFFFF, ccr_n},
+        long_row{"divs_l_64_most_negative_quotient", divl_d1, 0x0C02, 0x80000000, 0xFFFFFFFF, 0, 0x80000000, 0, ccr_n},
+        long_row{"divs_l_64_two_to_32_by_minus_2", divl_d1, 0x0C02, 0, 0xFFFFFFFE, 1, 0x80000000, 0, ccr_n},
+        long_row{"divs_l_64_positive_overflow", divl_d1, 0x0C02, 0x80000000, 1, 0, 0x80000000, 0, ccr_v},
+        long_row{"divs_l_32_min_by_minus_1", divl_d1, 0x0802, 0x80000000, 0xFFFFFFFF, 7, 0x80000000, 7, ccr_v},
+        long_row{"divu_l_64_high_half_equal_to_divisor", divl_d1, 0x0402, 0, 5, 5, 0, 5, ccr_v},
+        long_row{"divs_l_remainder_has_the_dividends_sign", divl_d1, 0x0802, 0xFFFFFFF9, 2, 0, 0xFFFFFFFD, 0xFFFFFFFF,
+                 ccr_n},
+        long_row{"divs_l_dr_equal_to_dq_keeps_the_quotient", divl_d1, 0x0800, 7, 2, 9, 3, 9, 0},
+        long_row{"divu_l_zero_quotient", divl_d1, 0x0002, 3, 7, 9, 0, 3, ccr_z}),
+    [](const testing::TestParamInfo<long_row>& info) { return std::string(info.param.what); });
+
+// A zero divisor of a long divide: the source has been read (A0 stepped by 4), C cleared, the
+// registers and the other flags kept; the trap stacks a format 2 frame and adds 38 cycles.
+TEST(MulDiv, LongZeroDivisorTrapsAfterReadingTheSource)
+{
+    single_instruction c({0x4C58, 0x0C02}, M68020);  // DIVS.L (A0)+,D2:D0
+    c.a(0) = 0x3000;
+    c.d(0) = 0x12345678;
+    c.d(2) = 0x9ABCDEF0;
+    c.set_ccr(ccr_x | ccr_n | ccr_z | ccr_v | ccr_c);
+    EXPECT_EQ(c.run(), 38);
+    EXPECT_EQ(c.a(0), 0x3004u);
+    EXPECT_EQ(c.d(0), 0x12345678u);
+    EXPECT_EQ(c.d(2), 0x9ABCDEF0u);
+    expect_trap_frame_68020(c, 5, program_start + 4, 0x2700 | ccr_x | ccr_n | ccr_z | ccr_v);
+
+    single_instruction imm({0x4C7C, 0x0000, 0x0000, 0x0000}, M68020);  // DIVU.L #0,D0
+    EXPECT_EQ(imm.run(), 38);
+    expect_trap_frame_68020(imm, 5, program_start + 8, 0x2700);
+}
+
+// The extension word comes before the source's own words.
+TEST(MulDiv, LongFormWordsInOrder)
+{
+    single_instruction c({0x4C28, 0x0000, 0x0010}, M68020);  // MULU.L (16,A0),D0
+    c.a(0) = 0x3000;
+    c.d(0) = 3;
+    c.poke32(0x3010, 5);
+    c.run();
+    EXPECT_EQ(c.d(0), 15u);
+    EXPECT_EQ(c.reg_pc, program_start + 6);
+    const auto a = c.accesses();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[1], (bus_event{bus_op::read16, program_start + 2, 6, 0x0000}));
+    EXPECT_EQ(a[2], (bus_event{bus_op::read16, program_start + 4, 6, 0x0010}));
+    EXPECT_EQ(a[3], (bus_event{bus_op::read32, 0x3010, 5, 5}));
 }
