@@ -78,13 +78,16 @@ void SYSTEM6::SetSwitchNibble(unsigned first, uint8_t value)
 
 bool SYSTEM6::CoinIn(uint8_t mechanism, uint8_t slot, uint8_t code)
 {
-    // Checked before anything is recorded: the clock drives switch 72 + the recorded slot.
+    // Checked before anything else: the clock drives switch 72 + the recorded slot.
     if (mechanism >= coin_mech_count || slot >= CoinMech::slots) return false;
     Sync(true);    // the pulse starts from the devices' present time
     horizon = 0;
     CoinMech& mech = coin_mechs[mechanism];
-    mech.last_slot = slot;
+    // The slot is recorded only for an accepted coin: the clock signals the recorded slot's line, so a
+    // coin refused during a running pulse must not move the signal to its own slot (that left the first
+    // coin's line held on and signalled a coin that was never taken).
     if (!mech.Accept(slot)) return false;
+    mech.last_slot = slot;
     if (tubes.RouteCoin(code) == PayoutTubes::none && hoppers.RouteCoin(code) == HopperBank::none)
         cashbox.Add(code);
     return true;

@@ -170,7 +170,7 @@ TEST(Machine, CoinInTable)
     };
     const Row rows[] = {
         {"accepted, counted as the slot's coin, routed by the code", 0, 1, 3, 50000, true, 1, 10, 20},
-        {"no pulse length: refused, routes nothing", 0, 1, 3, 0, false, 1, 0, 0},
+        {"no pulse length: refused, records and routes nothing", 0, 1, 3, 0, false, 4, 0, 0},
         {"slot above 5: refused before recording", 0, 6, 3, 50000, false, 4, 0, 0},
         {"mechanism above 7: refused", 8, 1, 3, 50000, false, 4, 0, 0},
         {"slot 255: refused before recording", 0, 255, 3, 50000, false, 4, 0, 0},
@@ -188,6 +188,29 @@ TEST(Machine, CoinInTable)
         EXPECT_EQ(mech.totals.cash_total, row.cash_total) << row.name;
         EXPECT_EQ(machine->cashbox.cash_total, row.cashbox_cash) << row.name;
     }
+}
+
+TEST(Machine, CoinRefusedDuringAPulseLeavesTheSignalledLineAlone)
+{
+    auto machine = NewMachine();
+    CoinMech& mech = machine->coin_mechs[0];
+    mech.accept_cycles = 1000;
+    mech.lockout_bit[1] = 0;
+    mech.lockout_bit[2] = 0;
+    mech.lockout = 0x01;
+    const int line1 = 72 + 1, line2 = 72 + 2;
+
+    ASSERT_TRUE(machine->CoinIn(0, 1, 3));
+    mech.Clock(10, machine->switches);
+    EXPECT_EQ(machine->switches[line1], 1);
+    EXPECT_FALSE(machine->CoinIn(0, 2, 3));    // busy: refused
+    mech.Clock(10, machine->switches);
+    EXPECT_EQ(machine->switches[line1], 1);
+    EXPECT_EQ(machine->switches[line2], 0);    // no coin is signalled on the refused slot
+    mech.Clock(1000, machine->switches);       // the pulse ends
+    mech.Clock(10, machine->switches);
+    EXPECT_EQ(machine->switches[line1], 0);    // and the accepted coin's line is released
+    EXPECT_EQ(machine->switches[line2], 0);
 }
 
 TEST(Machine, CoinRoutingOrder)
