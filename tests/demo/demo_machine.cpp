@@ -4,17 +4,6 @@
 
 namespace demo {
 
-Prize PrizeFor(const std::array<uint8_t, reel_count>& stops)
-{
-    for (int line = 0; line < pay_line_count; ++line) {
-        bool match = true;
-        for (int reel = 0; reel < reel_count; ++reel)
-            match = match && (pay_lines[line].reel[reel] == any || pay_lines[line].reel[reel] == band[stops[reel]]);
-        if (match) return {pay_lines[line].prize, uint8_t(line)};
-    }
-    return {};
-}
-
 std::string WithValue(const std::string& word, uint32_t value)
 {
     const std::string digits = std::to_string(value);

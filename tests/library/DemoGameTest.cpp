@@ -47,25 +47,27 @@ TEST_F(DemoTest, PlaysAGameEndToEnd)
         SCOPED_TRACE("game " + std::to_string(games + 1));
         const uint32_t before = Credits();
         core.SYSTEM6TurnSwitchOn(demo::start_switch);
-        ASSERT_TRUE(RunUntil([&] { return Ram8(demo::state) == demo::spinning; }, 5));
+        ASSERT_TRUE(RunUntil([&] { return Ram8(demo::report_state) == demo::spinning; }, 5));
         core.SYSTEM6TurnSwitchOff(demo::start_switch);
         EXPECT_EQ(Credits(), before - demo::stake);
         std::set<uint16_t> seen;
         ASSERT_TRUE(RunUntil(
             [&] {
                 seen.insert(core.SYSTEM6GetPosOut(0));
-                return Ram8(demo::state) != demo::spinning;
+                return Ram8(demo::report_state) != demo::spinning;
             },
             120));
         EXPECT_GT(seen.size(), 10u);   // the reel turned
 
         Bytes ram = Ram();
-        std::array<uint8_t, demo::reels> stops{ram.at(demo::stops), ram.at(demo::stops + 1), ram.at(demo::stops + 2)};
-        for (int reel = 0; reel < demo::reels; ++reel)
+        const size_t at = Offset(demo::report_stops);
+        std::array<uint8_t, demo::reel_count> stops{ram.at(at), ram.at(at + 1), ram.at(at + 2)};
+        for (int reel = 0; reel < demo::reel_count; ++reel)
             EXPECT_EQ(core.SYSTEM6GetPosOut(uint8_t(reel)), 8 * stops[size_t(reel)]) << reel;   // on its stop
-        const uint16_t prize = demo::PrizeFor(stops);
-        EXPECT_EQ(uint16_t(ram.at(demo::win) << 8 | ram.at(demo::win + 1)), prize);
-        ASSERT_TRUE(RunUntil([&] { return Ram8(demo::state) == demo::ready; }, 60 * 60));
+        const uint16_t prize = demo::PrizeFor(stops).value;
+        const size_t win = Offset(demo::report_win);
+        EXPECT_EQ(uint16_t(ram.at(win) << 8 | ram.at(win + 1)), prize);
+        ASSERT_TRUE(RunUntil([&] { return Ram8(demo::report_state) == demo::ready; }, 60 * 60));
         ++games;
         wins += prize != 0;
         paid += prize;
@@ -73,13 +75,13 @@ TEST_F(DemoTest, PlaysAGameEndToEnd)
     }
     ASSERT_EQ(wins, 1u);
     RunUntil([] { return false; }, 10);   // the last meter counts
-    EXPECT_EQ(Ram32(demo::games), games);
+    EXPECT_EQ(Ram32(demo::report_games), games);
     EXPECT_EQ(core.SYSTEM6GetMeterCounter(demo::meter_games), games);
     EXPECT_EQ(core.SYSTEM6GetMeterCounter(demo::meter_wins), 1u);
-    EXPECT_EQ(core.GetHopperCoinsOut(0), paid / demo::hopper_coin);
-    EXPECT_EQ(core.SYSTEM6GetMeterCounter(demo::meter_coins_out), paid / demo::hopper_coin);
-    EXPECT_EQ(core.GetHopperLevel(0), hopper_level - paid / demo::hopper_coin);
-    EXPECT_EQ(Ram8(demo::exception), 0);
+    EXPECT_EQ(core.GetHopperCoinsOut(0), paid / demo::hopper_coin_value);
+    EXPECT_EQ(core.SYSTEM6GetMeterCounter(demo::meter_coins_out), paid / demo::hopper_coin_value);
+    EXPECT_EQ(core.GetHopperLevel(0), hopper_level - paid / demo::hopper_coin_value);
+    EXPECT_EQ(Ram8(demo::report_exception), 0);
 }
 
 // Leaving the layout saves the RAM and unloads the library; opening it again loads both back.
