@@ -3,9 +3,11 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/input.h"
@@ -99,6 +101,58 @@ TEST_F(ShaderPrograms, AllEightLinkWithTheirBlockSizes) {
     c.shader->Shutdown();
     ++i;
   }
+}
+
+// The pixel block of the lamp-array shaders: the count (always 2 for the Reel shader), then the arrays a, b, c, d.
+TEST_F(ShaderPrograms, LampArrayBlocksCarryTheCountAndTheArrays) {
+  Float4 arrays[4][32];
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i < 32; ++i) arrays[k][i] = {float(k), float(i), 0.5f, 1};
+  auto render = [&](auto& shader) {
+    return shader.Render(device->GetDeviceContext(), 0, world, view, ortho, nullptr, arrays[0], 7, arrays[1],
+                         arrays[2], arrays[3], nullptr);
+  };
+  LampShader lamp;
+  FloShader flo;
+  ReelShader reel;
+  for (TexturedShader* shader : {static_cast<TexturedShader*>(&lamp), static_cast<TexturedShader*>(&flo),
+                                 static_cast<TexturedShader*>(&reel)})
+    ASSERT_TRUE(shader->InitializeShader(window, 2, 16));
+  struct Case {
+    const char* name;
+    TexturedShader& shader;
+    std::function<bool()> render;
+    int arraySize;
+    uint32_t header;
+  };
+  Case cases[] = {{"Lamp", lamp, [&] { return render(lamp); }, 32, 7},
+                  {"Flo", flo, [&] { return render(flo); }, 16, 7},
+                  {"Reel", reel, [&] { return render(reel); }, 16, 2}};
+  for (Case& c : cases) {
+    ASSERT_TRUE(c.render()) << c.name;
+    // Writing the block leaves its buffer bound to the generic uniform binding too.
+    GLint buffer = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_BINDING, &buffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, GLuint(buffer));
+    const size_t size = 16 + 4 * size_t(c.arraySize) * sizeof(Float4);
+    std::vector<uint8_t> block(size);
+    const void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, GLsizeiptr(size), GL_MAP_READ_BIT);
+    ASSERT_NE(mapped, nullptr) << c.name;
+    std::memcpy(block.data(), mapped, size);
+    glUnmapBuffer(GL_UNIFORM_BUFFER);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    uint32_t header = 0;
+    std::memcpy(&header, block.data(), sizeof header);
+    EXPECT_EQ(header, c.header) << c.name;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(std::memcmp(block.data() + 16 + size_t(k * c.arraySize) * sizeof(Float4), arrays[k],
+                            size_t(c.arraySize) * sizeof(Float4)),
+                0)
+          << c.name << " array " << k;
+    c.shader.Shutdown();
+  }
+  while (glGetError() != GL_NO_ERROR) {
+  }  // drawing no vertex input is an error, which later initialisations must not see
 }
 
 TEST_F(ShaderPrograms, MissingFileIsReported) {
