@@ -109,60 +109,42 @@ bool FontShader::SetShaderParameters(const Matrix& world, const Matrix& view, co
   return SetPixelBlock(&block);
 }
 
+bool TexturedShader::Draw(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
+                          const Matrix& ortho, const Texture* texture0, const Texture* texture1,
+                          const void* pixelBlock, const Float4* leading) {
+  if (!SetMatrices(world, view, ortho, leading)) return false;
+  BindTextures(texture0, texture1);
+  if (!SetPixelBlock(pixelBlock)) return false;
+  RenderShader(context, indexCount);
+  return true;
+}
+
+template <int N>
+bool LampArrayShader<N>::Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
+                                const Matrix& ortho, const Texture* texture0, const Float4 a[N], uint32_t count,
+                                const Float4 b[N], const Float4 c[N], const Float4 d[N], const Texture* texture1) {
+  const LampArrayBlock<N> block = FillLampArrays<N>(HeaderCount(count), a, b, c, d);
+  return Draw(context, indexCount, world, view, ortho, texture0, texture1, &block);
+}
+
+template class LampArrayShader<32>;
+template class LampArrayShader<16>;
+
 const ShaderFiles& LampShader::Files() const { return shader_files::kLamp; }
-
-bool LampShader::Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
-                        const Matrix& ortho, const Texture* texture0, const Float4 a[32], uint32_t count,
-                        const Float4 b[32], const Float4 c[32], const Float4 d[32], const Texture* texture1) {
-  if (!SetMatrices(world, view, ortho)) return false;
-  BindTextures(texture0, texture1);
-  const LampArrayBlock<32> block = FillLampArrays<32>(count, a, b, c, d);
-  if (!SetPixelBlock(&block)) return false;
-  RenderShader(context, indexCount);
-  return true;
-}
-
 const ShaderFiles& FloShader::Files() const { return shader_files::kFlo; }
-
-bool FloShader::Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
-                       const Matrix& ortho, const Texture* texture0, const Float4 a[16], uint32_t count,
-                       const Float4 b[16], const Float4 c[16], const Float4 d[16], const Texture* texture1) {
-  if (!SetMatrices(world, view, ortho)) return false;
-  BindTextures(texture0, texture1);
-  const LampArrayBlock<16> block = FillLampArrays<16>(count, a, b, c, d);
-  if (!SetPixelBlock(&block)) return false;
-  RenderShader(context, indexCount);
-  return true;
-}
-
 const ShaderFiles& ReelShader::Files() const { return shader_files::kReel; }
-
-bool ReelShader::Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
-                        const Matrix& ortho, const Texture* texture0, const Float4 a[16], uint32_t /*count*/,
-                        const Float4 b[16], const Float4 c[16], const Float4 d[16], const Texture* texture1) {
-  if (!SetMatrices(world, view, ortho)) return false;
-  BindTextures(texture0, texture1);
-  const LampArrayBlock<16> block = FillLampArrays<16>(2, a, b, c, d);
-  if (!SetPixelBlock(&block)) return false;
-  RenderShader(context, indexCount);
-  return true;
-}
 
 const ShaderFiles& PrismShader::Files() const { return shader_files::kPrism; }
 
 bool PrismShader::Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
                          const Matrix& ortho, const Texture* texture0, const Texture* texture1,
                          const Float4 colourPair[2], const Float4 valuePair[2], uint32_t n, const float q[2]) {
-  if (!SetMatrices(world, view, ortho)) return false;
-  BindTextures(texture0, texture1);
   PrismBlock block{};
   block.n = n;
   std::memcpy(block.q, q, sizeof(block.q));
   std::memcpy(block.colourPair, colourPair, sizeof(block.colourPair));
   std::memcpy(block.valuePair, valuePair, sizeof(block.valuePair));
-  if (!SetPixelBlock(&block)) return false;
-  RenderShader(context, indexCount);
-  return true;
+  return Draw(context, indexCount, world, view, ortho, texture0, texture1, &block);
 }
 
 const ShaderFiles& DiscReelShader::Files() const { return shader_files::kDiscReel; }
@@ -171,14 +153,10 @@ bool DiscReelShader::Render(DeviceContext* context, int indexCount, const Matrix
                             const Matrix& ortho, const Texture* texture0, const float records[32][8],
                             uint32_t /*ignored*/, const Float4* /*a*/, const Float4* /*b*/, const Float4* /*c*/,
                             const Texture* texture1, const float q[2], float angle) {
-  const Float4 angleVector{angle, 0, 0, 0};
-  if (!SetMatrices(world, view, ortho, &angleVector)) return false;
-  BindTextures(texture0, texture1);
   DiscReelBlock block{};
   block.count = 2;
   std::memcpy(block.q, q, sizeof(block.q));
   std::memcpy(block.records, records, sizeof(block.records));
-  if (!SetPixelBlock(&block)) return false;
-  RenderShader(context, indexCount);
-  return true;
+  const Float4 angleVector{angle, 0, 0, 0};
+  return Draw(context, indexCount, world, view, ortho, texture0, texture1, &block, &angleVector);
 }

@@ -23,6 +23,10 @@ class TexturedShader : public ShaderBase {
 
  protected:
   virtual const ShaderFiles& Files() const = 0;
+  // Sets the matrices (after the leading float4, when given), binds the textures, writes the pixel block and
+  // draws; false when a block cannot be written.
+  bool Draw(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view, const Matrix& ortho,
+            const Texture* texture0, const Texture* texture1, const void* pixelBlock, const Float4* leading = nullptr);
 };
 
 class TextureShader : public TexturedShader {
@@ -43,35 +47,34 @@ class FontShader : public ShaderBase {
                            const float colour[4], const float extra[4]);
 };
 
-class LampShader : public TexturedShader {
+// The shaders whose pixel block is a count and four arrays of N float4s: Lamp (32), Flo and Reel (16).
+template <int N>
+class LampArrayShader : public TexturedShader {
  public:
   bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view, const Matrix& ortho,
-              const Texture* texture0, const Float4 a[32], uint32_t count, const Float4 b[32], const Float4 c[32],
-              const Float4 d[32], const Texture* texture1);
+              const Texture* texture0, const Float4 a[N], uint32_t count, const Float4 b[N], const Float4 c[N],
+              const Float4 d[N], const Texture* texture1);
 
+ protected:
+  // The count the block's header carries.
+  virtual uint32_t HeaderCount(uint32_t count) const { return count; }
+};
+
+class LampShader : public LampArrayShader<32> {
  protected:
   const ShaderFiles& Files() const override;
 };
 
-class FloShader : public TexturedShader {
- public:
-  bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view, const Matrix& ortho,
-              const Texture* texture0, const Float4 a[16], uint32_t count, const Float4 b[16], const Float4 c[16],
-              const Float4 d[16], const Texture* texture1);
-
+class FloShader : public LampArrayShader<16> {
  protected:
   const ShaderFiles& Files() const override;
 };
 
 // As the Flo shader; the count is ignored and the header always says 2.
-class ReelShader : public TexturedShader {
- public:
-  bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view, const Matrix& ortho,
-              const Texture* texture0, const Float4 a[16], uint32_t count, const Float4 b[16], const Float4 c[16],
-              const Float4 d[16], const Texture* texture1);
-
+class ReelShader : public LampArrayShader<16> {
  protected:
   const ShaderFiles& Files() const override;
+  uint32_t HeaderCount(uint32_t /*count*/) const override { return 2; }
 };
 
 class PrismShader : public TexturedShader {
