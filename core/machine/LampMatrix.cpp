@@ -6,10 +6,7 @@
 void LampMatrix::Clear()
 {
     *this = LampMatrix();
-    for (int i = 0; i < items; ++i) {
-        fall_time[i] = default_fall_time;
-        rise_time[i] = lamp_rise_time;
-    }
+    SetTimeConstants(lamp_rise_time);
 }
 
 void LampMatrix::Init()

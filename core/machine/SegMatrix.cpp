@@ -5,10 +5,7 @@
 void SegMatrix::Init()
 {
     InitCommon();
-    for (int i = 0; i < items; ++i) {
-        fall_time[i] = default_fall_time;
-        rise_time[i] = segment_rise_time;
-    }
+    SetTimeConstants(segment_rise_time);
 }
 
 void SegMatrix::SetColumn(uint8_t value) { StoreColumnData(value); }

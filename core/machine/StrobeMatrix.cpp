@@ -36,6 +36,14 @@ void StrobeMatrix::InitCommon()
     reserved_e = 0;
 }
 
+void StrobeMatrix::SetTimeConstants(int32_t item_rise_time)
+{
+    for (int i = 0; i < items; ++i) {
+        fall_time[i] = default_fall_time;
+        rise_time[i] = item_rise_time;
+    }
+}
+
 void StrobeMatrix::StoreColumnData(uint32_t value)
 {
     unsigned c = column & 15;
@@ -111,10 +119,15 @@ void StrobeMatrix::OnSteps16(int item, int32_t cycles)
     on_acc[item] = std::min(value, accumulator_limit);
 }
 
-int32_t StrobeMatrix::Level(int item, int32_t peak, int32_t off)
+void StrobeMatrix::ComputeSteps(int item)
 {
     fall_step[item] = fall_time[item] / 63;
     rise_step[item] = rise_time[item] / 63;
+}
+
+int32_t StrobeMatrix::Level(int item, int32_t peak, int32_t off)
+{
+    ComputeSteps(item);
     int32_t result = StepsBelow(rise_step[item], peak) - StepsBelow(fall_step[item], off);
     fade_level[item] = result;
     return result;
@@ -123,7 +136,6 @@ int32_t StrobeMatrix::Level(int item, int32_t peak, int32_t off)
 int32_t StrobeMatrix::UpdateLevel(int item)
 {
     if (off_acc[item] >= 1) return Level(item, peak_on[item], off_acc[item]);
-    fall_step[item] = fall_time[item] / 63;
-    rise_step[item] = rise_time[item] / 63;
+    ComputeSteps(item);
     return std::max(StepsBelow(rise_step[item], on_acc[item]), fade_level[item]);
 }

@@ -58,6 +58,8 @@ public:
 
 protected:
     void InitCommon();
+    // Every item's time constants: the default fall time and this rise time.
+    void SetTimeConstants(int32_t item_rise_time);
     // Data of the current column; the time since the last accounting is charged to the old data.
     void StoreColumnData(uint32_t value);
     // Level of one item for an update (step 1 of the update).
@@ -77,6 +79,8 @@ protected:
 
 private:
     void Account();
+    // The item's rise and fall steps: a level's share of its time constants.
+    void ComputeSteps(int item);
     void OffSteps(unsigned first, unsigned count, int32_t cycles);
     void OnSteps16(int item, int32_t cycles);
 };
