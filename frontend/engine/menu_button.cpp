@@ -3,14 +3,12 @@
 #include <new>
 
 #include "frontend/engine/camera.h"
+#include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
-#include "frontend/engine/shaders.h"
 #include "platform/message_box.h"
 
 namespace {
-
-constexpr float kWhite[4] = {1, 1, 1, 1};
 
 // The image and the label of a button or a text box, created alike.
 bool CreateImageAndLabel(const ScreenContext& context, platform::Window* window, float width, float height,
@@ -41,24 +39,11 @@ void DestroyImageAndLabel(Bitmap*& image, Text*& text) {
   }
 }
 
-// Draws the sprite row of `state` (u from uLeft to uRight) at the image's place through the texture shader.
+// Draws the sprite row of `state` (u from uLeft to uRight) at the image's place.
 bool DrawSprite(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& image, float x, float y,
                 float width, float height, uint8_t state, float uLeft, float uRight) {
   const float vTop = state * 0.2f;
-  if (!image.Render(deviceContext, x, y, uLeft, uRight, vTop, vTop + 0.2f, width, height, 0, 0.0f)) return false;
-  Matrix world, view, ortho;
-  context.renderDevice->GetWorldMatrix(world);
-  context.camera->GetViewMatrix(view);
-  context.renderDevice->GetOrthoMatrix(ortho);
-  return context.textureShader->Render(deviceContext, image.GetIndexCount(), world, view, ortho, image.GetTexture(),
-                                       kWhite);
-}
-
-bool DrawText(const ScreenContext& context, DeviceContext* deviceContext, Text& text, const float extra[4]) {
-  Matrix world, ortho;
-  context.renderDevice->GetWorldMatrix(world);
-  context.renderDevice->GetOrthoMatrix(ortho);
-  return text.Render(deviceContext, context.fontShader, world, ortho, extra);
+  return DrawBitmap(context, deviceContext, image, x, y, width, height, uLeft, uRight, vTop, vTop + 0.2f);
 }
 
 }  // namespace

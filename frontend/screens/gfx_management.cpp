@@ -6,6 +6,7 @@
 
 #include "frontend/app/application.h"
 #include "frontend/engine/camera.h"
+#include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/credits.h"
@@ -149,15 +150,8 @@ bool GfxManagement::RenderCursor(DeviceContext* context) {
   const int type = input_->cursorType;
   const float offset = type >= 1 && type <= 6 ? -16.0f : 0.0f;
   const float uLeft = type * 0.025f;
-  if (!cursor_->Render(context, input_->mouseX + offset, input_->mouseY + offset, uLeft, uLeft + 0.025f, 0, 1, 32,
-                       32, 0, 0))
-    return false;
-  Matrix world, view, ortho;
-  renderDevice_->GetWorldMatrix(world);
-  camera_->GetViewMatrix(view);
-  renderDevice_->GetOrthoMatrix(ortho);
-  const float white[4] = {1, 1, 1, 1};
-  return textureShader_.Render(context, cursor_->GetIndexCount(), world, view, ortho, cursor_->GetTexture(), white);
+  return DrawBitmap(MakeContext(), context, *cursor_, input_->mouseX + offset, input_->mouseY + offset, 32, 32, uLeft,
+                    uLeft + 0.025f, 0, 1);
 }
 
 void GfxManagement::Shutdown() {

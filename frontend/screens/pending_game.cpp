@@ -1,6 +1,7 @@
 #include "frontend/screens/pending_game.h"
 
 #include "frontend/engine/camera.h"
+#include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/gfx_management.h"
@@ -34,12 +35,9 @@ int PendingGameClass::Frame(float frameTimeMs) {
 bool PendingGameClass::Render(DeviceContext* context) {
   context_.renderDevice->TurnZBufferOff();
   context_.renderDevice->TurnOnAlphaBlending2();
-  Matrix world, ortho;
-  context_.renderDevice->GetWorldMatrix(world);
-  context_.renderDevice->GetOrthoMatrix(ortho);
   const float extra[4] = {0, 0, 0, 1};
   for (Text& line : lines_)
-    if (!line.Render(context, context_.fontShader, world, ortho, extra)) return false;
+    if (!DrawText(context_, context, line, extra)) return false;
   context_.renderDevice->TurnOffAlphaBlending();
   return true;
 }

@@ -1,20 +1,11 @@
 #include "frontend/screens/screen_drawing.h"
 
-#include "frontend/engine/camera.h"
-#include "frontend/engine/render_device.h"
-#include "frontend/engine/shaders.h"
+#include "frontend/engine/context_drawing.h"
 #include "platform/message_box.h"
 
 bool DrawImage(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
                float width, float height) {
-  if (!bitmap.Render(deviceContext, x, y, 0, 1, 0, 1, width, height, 0, 0)) return false;
-  Matrix world, view, ortho;
-  context.renderDevice->GetWorldMatrix(world);
-  context.camera->GetViewMatrix(view);
-  context.renderDevice->GetOrthoMatrix(ortho);
-  const float white[4] = {1, 1, 1, 1};
-  return context.textureShader->Render(deviceContext, bitmap.GetIndexCount(), world, view, ortho,
-                                       bitmap.GetTexture(), white);
+  return DrawBitmap(context, deviceContext, bitmap, x, y, width, height, 0, 1, 0, 1);
 }
 
 bool CreateImage(Bitmap& bitmap, platform::Window* window, float screenWidth, float screenHeight, const char* file,
