@@ -7,6 +7,7 @@
 #include "frontend/engine/camera.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
+#include "frontend/engine/shutdown.h"
 #include "frontend/engine/timer.h"
 #include "frontend/screens/gfx_management.h"
 #include "platform/message_box.h"
@@ -104,22 +105,14 @@ void Application::SetFocus(bool focused) {
 }
 
 void Application::Shutdown() {
-  if (gfx_ != nullptr) {
-    gfx_->Shutdown();
-    delete gfx_;
-    gfx_ = nullptr;
-  }
+  ShutdownAndDelete(gfx_);
   delete position_;
   position_ = nullptr;
   delete timer_;
   timer_ = nullptr;
   delete camera_;
   camera_ = nullptr;
-  if (renderDevice_ != nullptr) {
-    renderDevice_->Shutdown();
-    delete renderDevice_;
-    renderDevice_ = nullptr;
-  }
+  ShutdownAndDelete(renderDevice_);
   delete input_;
   input_ = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
+#include "frontend/engine/shutdown.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -27,16 +28,8 @@ bool CreateImageAndLabel(const ScreenContext& context, platform::Window* window,
 }
 
 void DestroyImageAndLabel(Bitmap*& image, Text*& text) {
-  if (image != nullptr) {
-    image->Shutdown();
-    delete image;
-    image = nullptr;
-  }
-  if (text != nullptr) {
-    text->Shutdown();
-    delete text;
-    text = nullptr;
-  }
+  ShutdownAndDelete(image);
+  ShutdownAndDelete(text);
 }
 
 // Draws the sprite row of `state` (u from uLeft to uRight) at the image's place.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/engine/shaders.h"
+#include "frontend/engine/shutdown.h"
 #include "platform/message_box.h"
 
 const FontFiles kFontFiles[2] = {
@@ -45,11 +46,7 @@ bool Text::InitializeSentence() {
 }
 
 void Text::Shutdown() {
-  if (font_ != nullptr) {
-    font_->Shutdown();
-    delete font_;
-    font_ = nullptr;
-  }
+  ShutdownAndDelete(font_);
   if (sentence_ != nullptr) {
     sentence_->buffers.Release();
     delete sentence_;
