@@ -18,19 +18,13 @@ bool ReadFile(const char* path, std::string& text) {
   return true;
 }
 
-std::string ShaderLog(GLuint shader) {
+// The info log of a shader (glGetShaderiv, glGetShaderInfoLog) or a program (glGetProgramiv, glGetProgramInfoLog).
+template <class GetParameter, class GetInfoLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetInfoLog getInfoLog) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
   std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) glGetShaderInfoLog(shader, length, nullptr, log.data());
-  return log;
-}
-
-std::string ProgramLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) glGetProgramInfoLog(program, length, nullptr, log.data());
+  if (length > 0) getInfoLog(object, length, nullptr, log.data());
   return log;
 }
 
@@ -48,7 +42,7 @@ GLuint CompileStage(platform::Window* window, const char* path, GLenum stage) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    ShaderBase::OutputShaderErrorMessage(ShaderLog(shader), window, path);
+    ShaderBase::OutputShaderErrorMessage(InfoLog(shader, glGetShaderiv, glGetShaderInfoLog), window, path);
     glDeleteShader(shader);
     return 0;
   }
@@ -108,7 +102,7 @@ bool ShaderBase::InitializeProgram(platform::Window* window, const ShaderFiles& 
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    OutputShaderErrorMessage(ProgramLog(program_), window, files.pixelFile);
+    OutputShaderErrorMessage(InfoLog(program_, glGetProgramiv, glGetProgramInfoLog), window, files.pixelFile);
     Shutdown();
     return false;
   }
