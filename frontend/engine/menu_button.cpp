@@ -39,6 +39,18 @@ bool DrawSprite(const ScreenContext& context, DeviceContext* deviceContext, Bitm
   return DrawBitmap(context, deviceContext, image, x, y, width, height, uLeft, uRight, vTop, vTop + 0.2f);
 }
 
+// Draws the sprite row with the Z buffer off, then the label with alpha blending, which is off afterwards.
+bool DrawSpriteAndLabel(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& image, Text& text,
+                        float x, float y, float width, float height, uint8_t state, float uLeft, float uRight,
+                        const float extra[4]) {
+  context.renderDevice->TurnZBufferOff();
+  if (!DrawSprite(context, deviceContext, image, x, y, width, height, state, uLeft, uRight)) return false;
+  context.renderDevice->TurnOnAlphaBlending2();
+  const bool drawn = DrawText(context, deviceContext, text, extra);
+  context.renderDevice->TurnOffAlphaBlending();
+  return drawn;
+}
+
 }  // namespace
 
 bool MenuButton::Initialize(platform::Window* window, float x, float y, float width, float height,
@@ -65,9 +77,7 @@ bool MenuButton::UpdateMouseState() {
 }
 
 bool MenuButton::WasClicked() {
-  const bool clicked = hit_.clicked != 0;
-  hit_.clicked = 0;
-  return clicked;
+  return TakeClick(hit_);
 }
 
 bool MenuButton::Render(DeviceContext* deviceContext, const float extra[4]) {
@@ -85,14 +95,9 @@ bool MenuButton::RenderFrame(DeviceContext* deviceContext, float x, float y, flo
   y_ = y;
   width_ = static_cast<int>(width);
   height_ = static_cast<int>(height);
-  context.renderDevice->TurnZBufferOff();
   const float uLeft = frame * frameWidth_;
-  if (!DrawSprite(context, deviceContext, *image_, x, y, width, height, hit_.state, uLeft, uLeft + frameWidth_))
-    return false;
-  context.renderDevice->TurnOnAlphaBlending2();
-  const bool drawn = DrawText(context, deviceContext, *text_, extra);
-  context.renderDevice->TurnOffAlphaBlending();
-  return drawn;
+  return DrawSpriteAndLabel(context, deviceContext, *image_, *text_, x, y, width, height, hit_.state, uLeft,
+                            uLeft + frameWidth_, extra);
 }
 
 void MenuButton::Shutdown() { DestroyImageAndLabel(image_, text_); }
@@ -117,9 +122,7 @@ bool MenuTextBox::UpdateMouseState() {
 }
 
 bool MenuTextBox::WasClicked() {
-  const bool clicked = hit_.clicked != 0;
-  hit_.clicked = 0;
-  return clicked;
+  return TakeClick(hit_);
 }
 
 bool MenuTextBox::Render(DeviceContext* deviceContext, float x, float y, float width, float height,
@@ -128,12 +131,8 @@ bool MenuTextBox::Render(DeviceContext* deviceContext, float x, float y, float w
   y_ = y;
   width_ = width;
   height_ = height;
-  context.renderDevice->TurnZBufferOff();
-  if (!DrawSprite(context, deviceContext, *image_, x, y, width, height, hit_.state, 0.0f, 1.0f)) return false;
-  context.renderDevice->TurnOnAlphaBlending2();
-  const bool drawn = DrawText(context, deviceContext, *text_, extra);
-  context.renderDevice->TurnOffAlphaBlending();
-  return drawn;
+  return DrawSpriteAndLabel(context, deviceContext, *image_, *text_, x, y, width, height, hit_.state, 0.0f, 1.0f,
+                            extra);
 }
 
 void MenuTextBox::Shutdown() { DestroyImageAndLabel(image_, text_); }

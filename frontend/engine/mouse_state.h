@@ -27,3 +27,10 @@ bool InsideWithIntegerEdges(int mx, int my, int left, int top, int width, int he
 bool InsideWithFloatEdges(int mx, int my, int left, int top, float width, float height);
 
 void UpdateMouseHit(MouseHit& hit, bool inside, bool leftButtonDown, KeptStates kept);
+
+// Returns the click latch and clears it.
+inline bool TakeClick(MouseHit& hit) {
+  const bool clicked = hit.clicked != 0;
+  hit.clicked = 0;
+  return clicked;
+}
