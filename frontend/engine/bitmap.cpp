@@ -58,14 +58,7 @@ void Bitmap::SetSizes(float screenWidth, float screenHeight, float width, float 
 
 bool Bitmap::InitializeBuffers() { return buffers_.Create(6, true); }
 
-bool Bitmap::LoadTexture(const char* file) {
-  texture_ = std::make_unique<Texture>();
-  if (!texture_->LoadFromFile(file)) {
-    texture_.reset();
-    return false;
-  }
-  return true;
-}
+bool Bitmap::LoadTexture(const char* file) { return LoadTextureFile(texture_, file); }
 
 bool Bitmap::UpdateBuffers(float x, float y, float uLeft, float uRight, float vTop, float vBottom, float width,
                            float height, uint8_t rotate, float angleDegrees) {

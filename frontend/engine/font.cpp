@@ -35,14 +35,7 @@ bool Font::LoadFontData(const char* file) {
   return true;
 }
 
-bool Font::LoadTexture(const char* file) {
-  texture_ = std::make_unique<Texture>();
-  if (!texture_->LoadFromFile(file)) {
-    texture_.reset();
-    return false;
-  }
-  return true;
-}
+bool Font::LoadTexture(const char* file) { return LoadTextureFile(texture_, file); }
 
 void Font::Shutdown() {
   if (texture_) texture_->Release();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/gl.h"
@@ -28,3 +29,6 @@ class Texture {
   int width_ = 0;
   int height_ = 0;
 };
+
+// Replaces `texture` with a new one loaded from the file; on failure leaves none.
+bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file);
