@@ -10,8 +10,8 @@ namespace platform {
 constexpr uint8_t kKeyDown = 0x80;
 
 struct ScanCodePair {
-  int sdlScancode;   // SDL_Scancode (physical key position)
-  uint8_t keyCode;   // scan code of the program's key state
+    int sdlScancode;  // SDL_Scancode (physical key position)
+    uint8_t keyCode;  // scan code of the program's key state
 };
 
 // The full 105-key set, plus the ISO hash key that SDL may report apart from backslash.

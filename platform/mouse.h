@@ -5,11 +5,11 @@ namespace platform {
 class Window;
 
 struct MouseReading {
-  int x = 0;  // window (client) coordinates
-  int y = 0;
-  bool left = false;
-  bool right = false;
-  bool middle = false;
+    int x = 0;  // window (client) coordinates
+    int y = 0;
+    bool left = false;
+    bool right = false;
+    bool middle = false;
 };
 
 // Position relative to the window's client area and the three buttons, as of the last event pump.

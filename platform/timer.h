@@ -12,14 +12,14 @@ int64_t PerformanceFrequency();
 // second). Wait() sleeps only when a frame comes clearly early for the schedule; a frame that comes on time
 // (held by vertical sync) or late restarts the schedule from now, so the limiter never fights a 60 Hz vsync.
 class FrameLimiter {
- public:
-  explicit FrameLimiter(int framesPerSecond = 60);
-  void Wait();
+public:
+    explicit FrameLimiter(int framesPerSecond = 60);
+    void Wait();
 
- private:
-  int64_t period_;
-  int64_t slack_;
-  int64_t next_ = 0;
+private:
+    int64_t period_;
+    int64_t slack_;
+    int64_t next_ = 0;
 };
 
 }  // namespace platform

@@ -16,37 +16,37 @@ bool DesktopSize(int& width, int& height);
 
 // The program's one window with its OpenGL 3.3 core context (depth 24, stencil 8, double buffered).
 class Window {
- public:
-  Window() = default;
-  ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-  // A centred window whose drawable area is width x height, or a desktop-sized full-screen window.
-  bool Create(const char* title, int width, int height, bool fullscreen);
-  void Destroy();
+    // A centred window whose drawable area is width x height, or a desktop-sized full-screen window.
+    bool Create(const char* title, int width, int height, bool fullscreen);
+    void Destroy();
 
-  // Creates the GL context, makes it current, loads the GL functions and asks for a swap interval of 1.
-  bool CreateGLContext();
-  void SwapBuffers();
-  bool VsyncEnabled() const { return vsync_; }
+    // Creates the GL context, makes it current, loads the GL functions and asks for a swap interval of 1.
+    bool CreateGLContext();
+    void SwapBuffers();
+    bool VsyncEnabled() const { return vsync_; }
 
-  void Show();
-  static void ShowCursor(bool show);
+    void Show();
+    static void ShowCursor(bool show);
 
-  // Size in window (client) coordinates, as mouse positions are given, and in drawable pixels.
-  void Size(int& width, int& height) const;
-  void DrawableSize(int& width, int& height) const;
+    // Size in window (client) coordinates, as mouse positions are given, and in drawable pixels.
+    void Size(int& width, int& height) const;
+    void DrawableSize(int& width, int& height) const;
 
-  // Takes one pending event from the queue; WindowEvent::None when the queue is empty.
-  WindowEvent PollEvent();
+    // Takes one pending event from the queue; WindowEvent::None when the queue is empty.
+    WindowEvent PollEvent();
 
-  SDL_Window* Handle() const { return window_; }
+    SDL_Window* Handle() const { return window_; }
 
- private:
-  SDL_Window* window_ = nullptr;
-  void* glContext_ = nullptr;
-  bool vsync_ = false;
+private:
+    SDL_Window* window_ = nullptr;
+    void* glContext_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace platform

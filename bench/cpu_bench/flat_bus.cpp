@@ -11,6 +11,6 @@ void flat_bus::load(const std::vector<uint8_t>& image)
 
 uint32_t flat_bus::peek32(uint32_t address) const
 {
-    return uint32_t(byte(address)) << 24 | uint32_t(byte(address + 1)) << 16 | uint32_t(byte(address + 2)) << 8 |
-           byte(address + 3);
+    return uint32_t(byte(address)) << 24 | uint32_t(byte(address + 1)) << 16 |
+           uint32_t(byte(address + 2)) << 8 | byte(address + 3);
 }

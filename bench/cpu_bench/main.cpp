@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     const std::vector<uint8_t> image = read_image();
     if (image.empty() || million_cycles <= 0 || runs < 1) {
-        std::fprintf(stderr, "usage: cpu_bench [million emulated cycles per run] [runs]; needs %s\n", WORKLOAD_IMAGE);
+        std::fprintf(stderr, "usage: cpu_bench [million emulated cycles per run] [runs]; needs %s\n",
+                     WORKLOAD_IMAGE);
         return 2;
     }
 
@@ -80,16 +81,17 @@ int main(int argc, char** argv)
         for (int run = 0; run < runs; ++run) {
             const run_result r = run_once(image, (long long)(million_cycles * 1e6), w.through_virtual_bus);
             if (r.failed_checks != 0 || r.exception_flag == exception_taken || r.passes == 0) {
-                std::printf("%s: workload failed: %u passes, %u failed checks, exception flag 0x%08X\n", w.name,
-                            r.passes, r.failed_checks, r.exception_flag);
+                std::printf("%s: workload failed: %u passes, %u failed checks, exception flag 0x%08X\n",
+                            w.name, r.passes, r.failed_checks, r.exception_flag);
                 return 1;
             }
             mhz.push_back(r.mhz);
             instructions.push_back(r.instructions_per_second);
         }
-        std::printf("%-23s %7.1f emulated MHz (%.1fx the 8 MHz machine), %.1f million instructions a second "
-                    "(median of %d runs of %.0f million cycles; workload checks passed)\n",
-                    w.name, median(mhz), median(mhz) / 8.0, median(instructions) / 1e6, runs, million_cycles);
+        std::printf(
+            "%-23s %7.1f emulated MHz (%.1fx the 8 MHz machine), %.1f million instructions a second "
+            "(median of %d runs of %.0f million cycles; workload checks passed)\n",
+            w.name, median(mhz), median(mhz) / 8.0, median(instructions) / 1e6, runs, million_cycles);
     }
     return 0;
 }

@@ -68,12 +68,15 @@ int main(int argc, char** argv)
         const char* name;
         bool work_between_inputs;
     };
-    for (Mode mode : {Mode{"program work between input reads", true}, Mode{"input reads back to back", false}}) {
+    for (Mode mode :
+         {Mode{"program work between input reads", true}, Mode{"input reads back to back", false}}) {
         std::vector<double> speeds;
-        for (int run = 0; run < runs; ++run) speeds.push_back(RunOnce(rom, seconds, mode.work_between_inputs));
-        std::printf("%-34s %.1fx real time (median of %d runs of %.0f emulated seconds; frame of %d cycles in %.3f ms)\n",
-                    mode.name, Median(speeds), runs, seconds, frame_cycles,
-                    1000.0 / 60.0 / Median(speeds));
+        for (int run = 0; run < runs; ++run)
+            speeds.push_back(RunOnce(rom, seconds, mode.work_between_inputs));
+        std::printf(
+            "%-34s %.1fx real time (median of %d runs of %.0f emulated seconds; frame of %d cycles in %.3f "
+            "ms)\n",
+            mode.name, Median(speeds), runs, seconds, frame_cycles, 1000.0 / 60.0 / Median(speeds));
     }
     return 0;
 }

@@ -16,11 +16,9 @@ struct exception_rows {
 template <int N>
 constexpr void fill_row(uint8_t (&row)[256], const vector_range (&ranges)[N])
 {
-    for (uint8_t& cycles : row)
-        cycles = 4;
+    for (uint8_t& cycles : row) cycles = 4;
     for (const vector_range& r : ranges)
-        for (int v = r.first; v <= r.last; ++v)
-            row[v] = uint8_t(r.cycles);
+        for (int v = r.first; v <= r.last; ++v) row[v] = uint8_t(r.cycles);
 }
 
 constexpr vector_range cycles_68000[] = {
@@ -30,8 +28,8 @@ constexpr vector_range cycles_68010[] = {
     {2, 3, 126}, {4, 4, 38}, {5, 6, 44}, {7, 7, 34}, {8, 9, 38}, {15, 15, 44}, {24, 31, 46}, {32, 47, 38},
 };
 constexpr vector_range cycles_68020[] = {
-    {2, 3, 50}, {4, 4, 20}, {5, 5, 38}, {6, 6, 40}, {7, 7, 20}, {8, 8, 34}, {9, 9, 25}, {10, 11, 20},
-    {15, 15, 30}, {24, 31, 30}, {32, 47, 20},
+    {2, 3, 50}, {4, 4, 20},   {5, 5, 38},   {6, 6, 40},   {7, 7, 20},   {8, 8, 34},
+    {9, 9, 25}, {10, 11, 20}, {15, 15, 30}, {24, 31, 30}, {32, 47, 20},
 };
 
 constexpr exception_rows make_rows()
@@ -65,8 +63,7 @@ void mc68000::set_sr_no_int(uint32_t value)
 void mc68000::set_sr(uint32_t value)
 {
     set_sr_no_int(value);
-    if (int_level > int_mask)
-        exception_interrupt(int_level >> 8);
+    if (int_level > int_mask) exception_interrupt(int_level >> 8);
 }
 
 uint32_t mc68000::init_exception()
@@ -174,14 +171,11 @@ void mc68000::exception_format_error()
 void mc68000::exception_interrupt(uint32_t level)
 {
     // A level outside 1..7 would index past the vector and cycle tables; clamp it.
-    if (level < 1)
-        level = 1;
-    if (level > 7)
-        level = 7;
+    if (level < 1) level = 1;
+    if (level > 7) level = 7;
 
     stopped &= ~1u;
-    if (stopped)
-        return;
+    if (stopped) return;
 
     int acknowledged = IntAck(int(level));
     uint32_t vector;

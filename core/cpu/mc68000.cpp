@@ -31,8 +31,7 @@ constexpr model_words model_table[] = {
 const model_words& words_of(uint32_t cpu_type)
 {
     for (const model_words& m : model_table)
-        if (m.cpu_type == cpu_type)
-            return m;
+        if (m.cpu_type == cpu_type) return m;
     return model_table[0];
 }
 
@@ -91,8 +90,7 @@ void mc68000::pulse_reset()
         cyc_scc_true = cyc_movem_w = cyc_movem_l = cyc_shift = cyc_reset = 0;
         first_reset_done = true;
     }
-    if (cpu_type == 0)
-        set_cpu_type(M68000);
+    if (cpu_type == 0) set_cpu_type(M68000);
 
     stopped = 0;
     cycles_left = 0;
@@ -119,7 +117,8 @@ int mc68000::execute(int cycles)
 uint32_t mc68000::get_sr() const
 {
     return flag_t1 | flag_t0 | ((flag_s | flag_m) << 11) | int_mask | ((flag_x & 0x100) >> 4) |
-           ((flag_n & 0x80) >> 4) | ((flag_not_z == 0) << 2) | ((flag_v & 0x80) >> 6) | ((flag_c & 0x100) >> 8);
+           ((flag_n & 0x80) >> 4) | ((flag_not_z == 0) << 2) | ((flag_v & 0x80) >> 6) |
+           ((flag_c & 0x100) >> 8);
 }
 
 void mc68000::set_ccr(uint32_t value)

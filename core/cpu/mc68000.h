@@ -30,10 +30,11 @@ public:
     mc68000& operator=(const mc68000&) = delete;
 
     // The machine's interface to the core.
-    void set_cpu_type(uint32_t model);     // selects a model; the machine always passes M68000
-    void pulse_reset();                    // reset sequence: supervisor mode, mask 7, SSP and PC from vectors 0 and 1
-    int execute(int cycles);               // runs instructions for a cycle budget; returns the cycles used
-    void exception_interrupt(uint32_t level);  // takes an interrupt of level 1..7 at once (others are clamped)
+    void set_cpu_type(uint32_t model);  // selects a model; the machine always passes M68000
+    void pulse_reset();       // reset sequence: supervisor mode, mask 7, SSP and PC from vectors 0 and 1
+    int execute(int cycles);  // runs instructions for a cycle budget; returns the cycles used
+    void exception_interrupt(
+        uint32_t level);  // takes an interrupt of level 1..7 at once (others are clamped)
 
     // The 57 state words in saved-state order. restore_state_words masks every word to its legal
     // bits and recomputes the words derived from the model, so that no saved file can make the
@@ -46,8 +47,8 @@ public:
 
     // ---- Services the instruction handlers share. ----
     // Model tests.
-    bool model_68010_up() const { return (cpu_type & 0xE) != 0; }   // 68010, 68EC020, 68020
-    bool model_68020_up() const { return (cpu_type & 0xC) != 0; }   // 68EC020, 68020
+    bool model_68010_up() const { return (cpu_type & 0xE) != 0; }  // 68010, 68EC020, 68020
+    bool model_68020_up() const { return (cpu_type & 0xC) != 0; }  // 68EC020, 68020
 
     // Instruction stream: program-space reads at reg_pc, which they advance.
     uint32_t read_imm_16();
@@ -86,9 +87,9 @@ public:
     void stack_frame_0000(uint32_t pc, uint32_t sr, uint32_t vector);
     void stack_frame_0001(uint32_t pc, uint32_t sr, uint32_t vector);
     void stack_frame_0010(uint32_t sr, uint32_t vector);
-    void exception_trap(uint32_t vector);      // 5, 6, 7: cost added to the instruction's
-    void exception_trap_n(uint32_t vector);    // TRAP #n: 32..47
-    void exception_illegal();                  // these five replace the instruction's cost
+    void exception_trap(uint32_t vector);    // 5, 6, 7: cost added to the instruction's
+    void exception_trap_n(uint32_t vector);  // TRAP #n: 32..47
+    void exception_illegal();                // these five replace the instruction's cost
     void exception_privilege();
     void exception_1010();
     void exception_1111();
@@ -111,10 +112,10 @@ public:
 
     // ---- State words, in declaration order. ----
     uint32_t cpu_type = 0;
-    uint32_t reg_da[16] = {};      // D0-D7, A0-A7; A7 is the active stack pointer
+    uint32_t reg_da[16] = {};  // D0-D7, A0-A7; A7 is the active stack pointer
     uint32_t reg_ppc = 0;
     uint32_t reg_pc = 0;
-    uint32_t sp_bank[7] = {};      // inactive stack pointers: 0 USP, 4 ISP, 6 MSP
+    uint32_t sp_bank[7] = {};  // inactive stack pointers: 0 USP, 4 ISP, 6 MSP
     uint32_t reg_vbr = 0;
     uint32_t reg_sfc = 0;
     uint32_t reg_dfc = 0;
@@ -123,17 +124,17 @@ public:
     uint32_t reg_ir = 0;
     uint32_t flag_t1 = 0;
     uint32_t flag_t0 = 0;
-    uint32_t flag_s = 0;           // 0 or 4
-    uint32_t flag_m = 0;           // 0 or 2
-    uint32_t flag_x = 0;           // bit 8
-    uint32_t flag_n = 0;           // bit 7
-    uint32_t flag_not_z = 0;       // 0 means Z set
-    uint32_t flag_v = 0;           // bit 7
-    uint32_t flag_c = 0;           // bit 8
-    uint32_t int_mask = 0;         // level << 8
-    uint32_t int_level = 0;        // pending level << 8, written by the machine
+    uint32_t flag_s = 0;      // 0 or 4
+    uint32_t flag_m = 0;      // 0 or 2
+    uint32_t flag_x = 0;      // bit 8
+    uint32_t flag_n = 0;      // bit 7
+    uint32_t flag_not_z = 0;  // 0 means Z set
+    uint32_t flag_v = 0;      // bit 7
+    uint32_t flag_c = 0;      // bit 8
+    uint32_t int_mask = 0;    // level << 8
+    uint32_t int_level = 0;   // pending level << 8, written by the machine
     uint32_t int_cycles = 0;
-    uint32_t stopped = 0;          // bit 0 STOP, bit 1 halted
+    uint32_t stopped = 0;  // bit 0 STOP, bit 1 halted
     uint32_t prefetch_addr = 0;
     uint32_t prefetch_data = 0;
     uint32_t address_mask = 0;
@@ -149,7 +150,7 @@ public:
     int32_t cyc_reset = 0;
     const uint8_t* cyc_instruction = nullptr;  // the selected model's column of the cycle table
     const uint8_t* cyc_exception = nullptr;    // the selected model's exception cycle table
-    uint32_t address_space = 1;    // 1 data, 2 program
+    uint32_t address_space = 1;                // 1 data, 2 program
     int32_t cycles_left = 0;
 
     // The dispatch and cycle tables are built once per process and shared by every object.

@@ -8,13 +8,12 @@
 int mask_class_rank(uint16_t mask)
 {
     for (int i = 0; i < int(std::size(mask_classes)); ++i)
-        if (mask_classes[i] == mask)
-            return i;
+        if (mask_classes[i] == mask) return i;
     return -1;
 }
 
-void add_record(op_record_list& records, m68k_handler handler, uint16_t mask, uint16_t match, cycle_columns cycles,
-                std::string name)
+void add_record(op_record_list& records, m68k_handler handler, uint16_t mask, uint16_t match,
+                cycle_columns cycles, std::string name)
 {
     records.push_back({handler, mask, match, cycles, std::move(name)});
 }
@@ -33,12 +32,11 @@ const op_record_list& opcode_records()
 {
     static const op_record_list records = [] {
         op_record_list all;
-#define CPU_FAMILY(name)                                                                                       \
-    {                                                                                                          \
-        size_t first = all.size();                                                                             \
-        add_##name##_records(all);                                                                             \
-        for (size_t i = first; i < all.size(); ++i)                                                            \
-            all[i].family = #name;                                                                             \
+#define CPU_FAMILY(name)                                                   \
+    {                                                                      \
+        size_t first = all.size();                                         \
+        add_##name##_records(all);                                         \
+        for (size_t i = first; i < all.size(); ++i) all[i].family = #name; \
     }
 #include "families.def"
 #undef CPU_FAMILY
@@ -63,8 +61,7 @@ bool is_shift_by_immediate(uint32_t opcode)
 void build_opcode_tables(const op_record_list& records, opcode_tables& tables)
 {
     std::fill(std::begin(tables.jump), std::end(tables.jump), &op_illegal);
-    for (auto& column : tables.cycles)
-        std::fill(std::begin(column), std::end(column), 0);
+    for (auto& column : tables.cycles) std::fill(std::begin(column), std::end(column), 0);
     std::fill(std::begin(tables.record), std::end(tables.record), nullptr);
 
     std::vector<const op_handler_entry*> ordered;
@@ -73,9 +70,10 @@ void build_opcode_tables(const op_record_list& records, opcode_tables& tables)
             throw std::invalid_argument("opcode record " + r.name + " has a mask outside the mask classes");
         ordered.push_back(&r);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const op_handler_entry* a, const op_handler_entry* b) {
-        return mask_class_rank(a->mask) < mask_class_rank(b->mask);
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const op_handler_entry* a, const op_handler_entry* b) {
+                         return mask_class_rank(a->mask) < mask_class_rank(b->mask);
+                     });
 
     for (const op_handler_entry* r : ordered) {
         const uint32_t open_bits = ~uint32_t(r->mask) & 0xFFFF;
@@ -93,8 +91,7 @@ void build_opcode_tables(const op_record_list& records, opcode_tables& tables)
                 tables.cycles[0][opcode] = uint8_t(r->cycles.m68000 + 2 * count);
                 tables.cycles[1][opcode] = uint8_t(r->cycles.m68010 + 2 * count);
             }
-            if (sub == 0)
-                break;
+            if (sub == 0) break;
         }
     }
 }

@@ -62,5 +62,5 @@ void build_opcode_tables(const op_record_list& records, opcode_tables& tables);
 const opcode_tables& shared_opcode_tables();
 
 // Appends one record; the family helpers call it.
-void add_record(op_record_list& records, m68k_handler handler, uint16_t mask, uint16_t match, cycle_columns cycles,
-                std::string name);
+void add_record(op_record_list& records, m68k_handler handler, uint16_t mask, uint16_t match,
+                cycle_columns cycles, std::string name);

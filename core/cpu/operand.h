@@ -10,20 +10,34 @@
 #include "mc68000.h"
 
 enum class mode : uint8_t {
-    dn, an, ind, postinc, postinc7, predec, predec7, disp, index, absw, absl, pcdisp, pcindex, imm,
+    dn,
+    an,
+    ind,
+    postinc,
+    postinc7,
+    predec,
+    predec7,
+    disp,
+    index,
+    absw,
+    absl,
+    pcdisp,
+    pcindex,
+    imm,
 };
 
 constexpr const char* mode_name(mode m)
 {
-    constexpr const char* names[] = {"dn",     "an",    "ind",  "postinc", "postinc7", "predec", "predec7",
-                                     "disp",   "index", "absw", "absl",    "pcdisp",   "pcindex", "imm"};
+    constexpr const char* names[] = {"dn",   "an",    "ind",  "postinc", "postinc7", "predec",  "predec7",
+                                     "disp", "index", "absw", "absl",    "pcdisp",   "pcindex", "imm"};
     return names[int(m)];
 }
 
 // The 6-bit effective-address field (mode << 3 | register) of a mode, register 0 where it is free.
 constexpr uint16_t mode_field(mode m)
 {
-    constexpr uint16_t fields[] = {0x00, 0x08, 0x10, 0x18, 0x1F, 0x20, 0x27, 0x28, 0x30, 0x38, 0x39, 0x3A, 0x3B, 0x3C};
+    constexpr uint16_t fields[] = {0x00, 0x08, 0x10, 0x18, 0x1F, 0x20, 0x27,
+                                   0x28, 0x30, 0x38, 0x39, 0x3A, 0x3B, 0x3C};
     return fields[int(m)];
 }
 
@@ -85,11 +99,15 @@ constexpr uint16_t size_field(int bytes)
 }
 
 template <int Bytes>
-inline constexpr uint32_t size_mask = Bytes == 1 ? 0xFFu : Bytes == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+inline constexpr uint32_t size_mask = Bytes == 1   ? 0xFFu
+                                      : Bytes == 2 ? 0xFFFFu
+                                                   : 0xFFFFFFFFu;
 
 // Shift that brings the sign bit of an operand to bit 7, where flag_n and flag_v keep it.
 template <int Bytes>
-inline constexpr int sign_to_bit7 = Bytes == 1 ? 0 : Bytes == 2 ? 8 : 24;
+inline constexpr int sign_to_bit7 = Bytes == 1   ? 0
+                                    : Bytes == 2 ? 8
+                                                 : 24;
 
 inline uint32_t sext8(uint32_t v)
 {
@@ -208,7 +226,8 @@ struct operand {
 
 // A list of modes, and a loop over it: f.template operator()<M>() for each mode, in order.
 template <mode... Ms>
-struct modes {};
+struct modes {
+};
 
 template <mode... Ms, typename F>
 void for_each_mode(modes<Ms...>, F&& f)
@@ -228,35 +247,38 @@ template <int Bytes, typename ByteModes, typename WordLongModes>
 using modes_for_size = std::conditional_t<Bytes == 1, ByteModes, WordLongModes>;
 
 // Mode lists that several families share.
-using data_alterable_modes = modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index,
-                                   mode::absw, mode::absl>;
+using data_alterable_modes =
+    modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>;
 using byte_data_alterable_modes = modes<mode::dn, mode::ind, mode::postinc, mode::postinc7, mode::predec,
                                         mode::predec7, mode::disp, mode::index, mode::absw, mode::absl>;
-using control_modes = modes<mode::ind, mode::disp, mode::index, mode::absw, mode::absl, mode::pcdisp, mode::pcindex>;
-using word_data_modes = modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw,
-                              mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
+using control_modes =
+    modes<mode::ind, mode::disp, mode::index, mode::absw, mode::absl, mode::pcdisp, mode::pcindex>;
+using word_data_modes = modes<mode::dn, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index,
+                              mode::absw, mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
 using pc_relative_modes = modes<mode::pcdisp, mode::pcindex>;
 using byte_data_modes = decltype(byte_data_alterable_modes{} + pc_relative_modes{} + modes<mode::imm>{});
 // The memory destinations of read-modify-write instructions: word and long operands, and byte
 // operands, which reach (A7)+ and -(A7) through forms of their own.
 using memory_alterable_modes =
     modes<mode::ind, mode::postinc, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>;
-using byte_memory_alterable_modes = modes<mode::ind, mode::postinc, mode::postinc7, mode::predec, mode::predec7,
-                                          mode::disp, mode::index, mode::absw, mode::absl>;
+using byte_memory_alterable_modes = modes<mode::ind, mode::postinc, mode::postinc7, mode::predec,
+                                          mode::predec7, mode::disp, mode::index, mode::absw, mode::absl>;
 
 // Calls f.template operator()<N>() for N = 0 .. Count-1.
 template <int Count, typename F>
 void for_each_index(F&& f)
 {
-    [&]<int... N>(std::integer_sequence<int, N...>) { (f.template operator()<N>(), ...); }(
-        std::make_integer_sequence<int, Count>());
+    [&]<int... N>(std::integer_sequence<int, N...>)
+    {
+        (f.template operator()<N>(), ...);
+    }
+    (std::make_integer_sequence<int, Count>());
 }
 
 // op_<mnemonic>_<size>_<parts...>, the names the records carry.
 inline std::string op_name(const char* mnemonic, int bytes, std::initializer_list<const char*> parts)
 {
     std::string name = std::string("op_") + mnemonic + "_" + size_letter(bytes);
-    for (const char* p : parts)
-        name += std::string("_") + p;
+    for (const char* p : parts) name += std::string("_") + p;
     return name;
 }

@@ -30,15 +30,17 @@ void add_size_records(op_record_list& out)
 
     for_each_mode(modes_for_size<Bytes, byte_data_modes, all_source_modes>(), [&]<mode M>() {
         const uint8_t cycles = add_to_register_cycles(Bytes == 4 ? 6 : 4, M, Bytes);
-        add_record(out, op_to_register<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00), uint16_t(base | mode_field(M)),
-                   {cycles, cycles, register_cycles_68020(M)}, op_name(mnemonic, Bytes, {mode_name(M), "dn"}));
+        add_record(out, op_to_register<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00),
+                   uint16_t(base | mode_field(M)), {cycles, cycles, register_cycles_68020(M)},
+                   op_name(mnemonic, Bytes, {mode_name(M), "dn"}));
     });
-    for_each_mode(modes_for_size<Bytes, byte_memory_alterable_modes, memory_alterable_modes>(), [&]<mode M>() {
-        const uint8_t cycles = operand_cycles(M, Bytes, {0, 8}, {0, 12});  // memory destinations only
-        add_record(out, op_to_memory<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00),
-                   uint16_t(base | 0x0100 | mode_field(M)), {cycles, cycles, modify_cycles_68020(M)},
-                   op_name(mnemonic, Bytes, {"dn", mode_name(M)}));
-    });
+    for_each_mode(
+        modes_for_size<Bytes, byte_memory_alterable_modes, memory_alterable_modes>(), [&]<mode M>() {
+            const uint8_t cycles = operand_cycles(M, Bytes, {0, 8}, {0, 12});  // memory destinations only
+            add_record(out, op_to_memory<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00),
+                       uint16_t(base | 0x0100 | mode_field(M)), {cycles, cycles, modify_cycles_68020(M)},
+                       op_name(mnemonic, Bytes, {"dn", mode_name(M)}));
+        });
 }
 
 }  // namespace

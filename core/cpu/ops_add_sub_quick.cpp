@@ -60,7 +60,8 @@ void add_address_records(op_record_list& out)
             const uint8_t cycles = add_to_register_cycles(Bytes == 4 ? 6 : 8, M, Bytes);
             add_record(out, op_address<Subtract, Bytes, M>, ea_record_mask(M, 0x0E00),
                        uint16_t(base | (Bytes == 4 ? 0x0100 : 0) | mode_field(M)),
-                       {cycles, cycles, register_cycles_68020(M)}, op_name(mnemonic, Bytes, {mode_name(M), "an"}));
+                       {cycles, cycles, register_cycles_68020(M)},
+                       op_name(mnemonic, Bytes, {mode_name(M), "an"}));
         });
     };
     add_size.template operator()<2>();
@@ -73,11 +74,13 @@ void add_immediate_records(op_record_list& out)
     const char* mnemonic = Subtract ? "subi" : "addi";
     for_each_size([&]<int Bytes>() {
         const uint16_t base = uint16_t((Subtract ? 0x0400 : 0x0600) | size_field(Bytes) << 6);
-        for_each_mode(modes_for_size<Bytes, byte_data_alterable_modes, data_alterable_modes>(), [&]<mode M>() {
-            const uint8_t cycles = operand_cycles(M, Bytes, {8, 12}, {16, 20});
-            add_record(out, op_immediate<Subtract, Bytes, M>, ea_record_mask(M), uint16_t(base | mode_field(M)),
-                       {cycles, cycles, modify_cycles_68020(M)}, op_name(mnemonic, Bytes, {mode_name(M)}));
-        });
+        for_each_mode(modes_for_size<Bytes, byte_data_alterable_modes, data_alterable_modes>(),
+                      [&]<mode M>() {
+                          const uint8_t cycles = operand_cycles(M, Bytes, {8, 12}, {16, 20});
+                          add_record(out, op_immediate<Subtract, Bytes, M>, ea_record_mask(M),
+                                     uint16_t(base | mode_field(M)), {cycles, cycles, modify_cycles_68020(M)},
+                                     op_name(mnemonic, Bytes, {mode_name(M)}));
+                      });
     });
 }
 
@@ -96,7 +99,8 @@ void add_quick_records(op_record_list& out)
                            std::string("op_") + mnemonic + "_q_an");
             } else {
                 const uint8_t cycles = operand_cycles(M, Bytes, {4, 8}, {8, 12});
-                add_record(out, op_quick<Subtract, Bytes, M>, mask, match, {cycles, cycles, modify_cycles_68020(M)},
+                add_record(out, op_quick<Subtract, Bytes, M>, mask, match,
+                           {cycles, cycles, modify_cycles_68020(M)},
                            op_name(mnemonic, Bytes, {"q", mode_name(M)}));
             }
         });

@@ -117,9 +117,14 @@ void op_clr(mc68000& c)
 constexpr int lea_cycles(mode m)
 {
     switch (m) {
-    case mode::ind: return 4;
-    case mode::disp: case mode::absw: case mode::pcdisp: return 8;
-    default: return 12;  // index, absl, pcindex
+        case mode::ind:
+            return 4;
+        case mode::disp:
+        case mode::absw:
+        case mode::pcdisp:
+            return 8;
+        default:
+            return 12;  // index, absl, pcindex
     }
 }
 
@@ -150,12 +155,12 @@ void add_address_moves_records(op_record_list& out)
         const uint8_t ea020 = uint8_t(ea_cycles_68020(M));
         add_record(out, op_lea<M>, ea_record_mask(M, 0x0E00), uint16_t(0x41C0 | mode_field(M)),
                    {lea, lea, uint8_t(2 + ea020)}, op_name("lea", 4, {mode_name(M), "an"}));
-        add_record(out, op_pea<M>, ea_record_mask(M), uint16_t(0x4840 | mode_field(M)), {pea, pea, uint8_t(5 + ea020)},
-                   op_name("pea", 4, {mode_name(M)}));
+        add_record(out, op_pea<M>, ea_record_mask(M), uint16_t(0x4840 | mode_field(M)),
+                   {pea, pea, uint8_t(5 + ea020)}, op_name("pea", 4, {mode_name(M)}));
     });
     // Three MOVEA forms do exactly what a LEA does and carry MOVEA's cycles.
-    add_record(out, op_lea<mode::ind>, 0xF1F8, 0x2048, {4, 4, 2}, "op_lea_l_ind_an");    // MOVEA.L An,An
-    add_record(out, op_lea<mode::absw>, 0xF1FF, 0x307C, {8, 8, 4}, "op_lea_l_absw_an");  // MOVEA.W #,An
+    add_record(out, op_lea<mode::ind>, 0xF1F8, 0x2048, {4, 4, 2}, "op_lea_l_ind_an");      // MOVEA.L An,An
+    add_record(out, op_lea<mode::absw>, 0xF1FF, 0x307C, {8, 8, 4}, "op_lea_l_absw_an");    // MOVEA.W #,An
     add_record(out, op_lea<mode::absl>, 0xF1FF, 0x207C, {12, 12, 6}, "op_lea_l_absl_an");  // MOVEA.L #,An
 
     add_record(out, op_link<2, false>, 0xFFF8, 0x4E50, {16, 16, 5}, "op_link_w_an");

@@ -10,8 +10,8 @@
 namespace arith {
 
 // Every source of a word or long operand (byte operands take byte_data_modes: no address register).
-using all_source_modes = modes<mode::dn, mode::an, mode::ind, mode::postinc, mode::predec, mode::disp, mode::index,
-                               mode::absw, mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
+using all_source_modes = modes<mode::dn, mode::an, mode::ind, mode::postinc, mode::predec, mode::disp,
+                               mode::index, mode::absw, mode::absl, mode::pcdisp, mode::pcindex, mode::imm>;
 
 // Calls f.template operator()<Bytes>() for bytes, words and longs.
 template <typename F>

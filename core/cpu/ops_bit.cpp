@@ -50,16 +50,14 @@ void op_bit(mc68000& c)
 constexpr int bit_cycles(bit_op op, bool is_static, mode m)
 {
     const int immediate_word = is_static ? 4 : 0;
-    if (m == mode::dn)
-        return (op == bit_op::test ? 6 : op == bit_op::clear ? 10 : 8) + immediate_word;
+    if (m == mode::dn) return (op == bit_op::test ? 6 : op == bit_op::clear ? 10 : 8) + immediate_word;
     return (op == bit_op::test ? 4 : 8) + immediate_word + ea_cycles(m, 1);
 }
 
 // Estimates of the 68020's times (its column is stored but never timed).
 constexpr int bit_cycles_68020(bit_op op, mode m)
 {
-    if (m == mode::dn)
-        return op == bit_op::test ? 4 : 6;
+    if (m == mode::dn) return op == bit_op::test ? 4 : 6;
     return (op == bit_op::test ? 4 : 8) + ea_cycles_68020(m);
 }
 
@@ -70,7 +68,8 @@ void add_bit(op_record_list& out, Modes destinations)
         const uint16_t match = uint16_t((Static ? 0x0800 : 0x0100) | int(Op) << 6 | mode_field(M));
         const uint16_t mask = ea_record_mask(M, Static ? 0 : 0x0E00);
         const uint8_t cycles = uint8_t(bit_cycles(Op, Static, M));
-        add_record(out, op_bit<Op, Static, M>, mask, match, {cycles, cycles, uint8_t(bit_cycles_68020(Op, M))},
+        add_record(out, op_bit<Op, Static, M>, mask, match,
+                   {cycles, cycles, uint8_t(bit_cycles_68020(Op, M))},
                    op_name(mnemonics[int(Op)], M == mode::dn ? 4 : 1, {Static ? "imm" : "dn", mode_name(M)}));
     });
 }

@@ -12,7 +12,8 @@ namespace {
 // The operation, opcode bits 10-8.
 enum class bf_op { tst, extu, chg, exts, clr, ffo, set, ins };
 
-constexpr const char* mnemonics[] = {"bftst", "bfextu", "bfchg", "bfexts", "bfclr", "bfffo", "bfset", "bfins"};
+constexpr const char* mnemonics[] = {"bftst", "bfextu", "bfchg", "bfexts",
+                                     "bfclr", "bfffo",  "bfset", "bfins"};
 
 constexpr bool changes_field(bf_op op)
 {
@@ -21,9 +22,9 @@ constexpr bool changes_field(bf_op op)
 
 // Offset, width and Dn of the extension word.
 struct field_spec {
-    int32_t offset;      // 0-31 immediate, or a data register taken as signed
-    uint32_t width;      // 1-32
-    uint32_t& dn;        // destination of BFEXTU, BFEXTS, BFFFO; source of BFINS
+    int32_t offset;  // 0-31 immediate, or a data register taken as signed
+    uint32_t width;  // 1-32
+    uint32_t& dn;    // destination of BFEXTU, BFEXTS, BFFFO; source of BFINS
 };
 
 field_spec decode(mc68000& c, uint32_t word)
@@ -93,8 +94,7 @@ void register_field(mc68000& c, const field_spec& f)
         dy = change<Op>(dy, std::rotr(top, int(o)), std::rotr(inserted_top, int(o)));
     } else {
         test_and_extract<Op>(c, f, std::rotl(dy, int(o)) & top, int32_t(o));
-        if constexpr (changes_field(Op))
-            dy = change<Op>(dy, std::rotr(top, int(o)), 0u);
+        if constexpr (changes_field(Op)) dy = change<Op>(dy, std::rotr(top, int(o)), 0u);
     }
 }
 
@@ -113,12 +113,10 @@ void memory_field(mc68000& c, const field_spec& f)
     const uint64_t inserted = (uint64_t(inserted_top) << 8) >> b;
 
     uint64_t bits = uint64_t(c.read_32(a)) << 8;
-    if constexpr (changes_field(Op))
-        c.write_32(a, uint32_t(change<Op>(bits, mask, inserted) >> 8));
+    if constexpr (changes_field(Op)) c.write_32(a, uint32_t(change<Op>(bits, mask, inserted) >> 8));
     if (five_bytes) {
         bits |= c.read_8(a + 4);
-        if constexpr (changes_field(Op))
-            c.write_8(a + 4, uint32_t(change<Op>(bits, mask, inserted) & 0xFF));
+        if constexpr (changes_field(Op)) c.write_8(a + 4, uint32_t(change<Op>(bits, mask, inserted) & 0xFF));
     }
 
     if constexpr (Op == bf_op::ins)

@@ -57,8 +57,7 @@ void op_chk2(mc68000& c)
     const bool outside = value < lower || value > upper;
     c.flag_c = outside ? 0x100 : 0;
     c.flag_not_z = value != lower && value != upper;
-    if (outside && (extension & 0x800))
-        c.exception_trap(6);
+    if (outside && (extension & 0x800)) c.exception_trap(6);
 }
 
 }  // namespace
@@ -71,16 +70,16 @@ void add_bounds_records(op_record_list& out)
         const uint8_t cycles020 = uint8_t(8 + ea_cycles_68020(M));
         add_record(out, op_chk<2, M>, mask, uint16_t(0x4180 | mode_field(M)), {cycles, cycles, cycles020},
                    op_name("chk", 2, {mode_name(M), "dn"}));
-        add_record(out, only_on_68020<op_chk<4, M>>, mask, uint16_t(0x4100 | mode_field(M)), {0, 0, cycles020},
-                   op_name("chk", 4, {mode_name(M), "dn"}));
+        add_record(out, only_on_68020<op_chk<4, M>>, mask, uint16_t(0x4100 | mode_field(M)),
+                   {0, 0, cycles020}, op_name("chk", 4, {mode_name(M), "dn"}));
     });
     // One CHK2 handler per size and mode serves CMP2 too (a bit of the extension word tells them apart).
     for_each_index<3>([&]<int N>() {
         constexpr int bytes = 1 << N;
         for_each_mode(control_modes{}, [&]<mode M>() {
             add_record(out, only_on_68020<op_chk2<bytes, M>>, ea_record_mask(M),
-                       uint16_t(0x00C0 | size_field(bytes) << 9 | mode_field(M)), {0, 0, uint8_t(18 + ea_cycles_68020(M))},
-                       op_name("chk2", bytes, {mode_name(M)}));
+                       uint16_t(0x00C0 | size_field(bytes) << 9 | mode_field(M)),
+                       {0, 0, uint8_t(18 + ea_cycles_68020(M))}, op_name("chk2", bytes, {mode_name(M)}));
         });
     });
 }

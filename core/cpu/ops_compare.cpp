@@ -52,8 +52,7 @@ void op_cmpa(mc68000& c)
 template <int Bytes, mode M>
 void op_cmpi(mc68000& c)
 {
-    if (refused_by_model<only_68020<M>(false)>(c))
-        return;
+    if (refused_by_model<only_68020<M>(false)>(c)) return;
     const uint32_t s = operand<mode::imm, Bytes>::read(c);
     compare<Bytes>(c, s, operand<M, Bytes>::read(c));
 }
@@ -69,8 +68,7 @@ void op_cmpm(mc68000& c)
 template <int Bytes, mode M>
 void op_tst(mc68000& c)
 {
-    if (refused_by_model<only_68020<M>(true)>(c))
-        return;
+    if (refused_by_model<only_68020<M>(true)>(c)) return;
     set_logic_flags<Bytes>(c, operand<M, Bytes>::read(c));
 }
 
@@ -81,7 +79,8 @@ void add_cmp_records(op_record_list& out)
             const uint8_t cycles = plus_ea_cycles(Bytes == 4 ? 6 : 4, M, Bytes);
             add_record(out, op_cmp<Bytes, M>, ea_record_mask(M, 0x0E00),
                        uint16_t(0xB000 | size_field(Bytes) << 6 | mode_field(M)),
-                       {cycles, cycles, register_cycles_68020(M)}, op_name("cmp", Bytes, {mode_name(M), "dn"}));
+                       {cycles, cycles, register_cycles_68020(M)},
+                       op_name("cmp", Bytes, {mode_name(M), "dn"}));
         });
     });
 }
@@ -93,7 +92,8 @@ void add_cmpa_records(op_record_list& out)
             const uint8_t cycles = plus_ea_cycles(6, M, Bytes);
             add_record(out, op_cmpa<Bytes, M>, ea_record_mask(M, 0x0E00),
                        uint16_t((Bytes == 4 ? 0xB1C0 : 0xB0C0) | mode_field(M)),
-                       {cycles, cycles, register_cycles_68020(M)}, op_name("cmpa", Bytes, {mode_name(M), "an"}));
+                       {cycles, cycles, register_cycles_68020(M)},
+                       op_name("cmpa", Bytes, {mode_name(M), "an"}));
         });
     };
     add_size.template operator()<2>();
@@ -144,10 +144,11 @@ void add_tst_records(op_record_list& out)
 {
     for_each_size([&]<int Bytes>() {
         for_each_mode(modes_for_size<Bytes, byte_data_modes, all_source_modes>(), [&]<mode M>() {
-            add_record(out, op_tst<Bytes, M>, ea_record_mask(M),
-                       uint16_t(0x4A00 | size_field(Bytes) << 6 | mode_field(M)),
-                       cycles_unless_68020_only<M>(true, plus_ea_cycles(4, M, Bytes), register_cycles_68020(M)),
-                       op_name("tst", Bytes, {mode_name(M)}));
+            add_record(
+                out, op_tst<Bytes, M>, ea_record_mask(M),
+                uint16_t(0x4A00 | size_field(Bytes) << 6 | mode_field(M)),
+                cycles_unless_68020_only<M>(true, plus_ea_cycles(4, M, Bytes), register_cycles_68020(M)),
+                op_name("tst", Bytes, {mode_name(M)}));
         });
     });
 }

@@ -25,12 +25,10 @@ void set_decimal_carry(mc68000& c, bool carry)
 uint32_t abcd(mc68000& c, uint32_t src, uint32_t dst)
 {
     uint32_t low = extend_bit(c) + (dst & 0x0F) + (src & 0x0F);
-    if (low > 9)
-        low += 6;
+    if (low > 9) low += 6;
     uint32_t res = low + (src & 0xF0) + (dst & 0xF0);
     const bool carry = res > 0x99;
-    if (carry)
-        res -= 0xA0;
+    if (carry) res -= 0xA0;
     set_decimal_carry(c, carry);
     c.flag_n = res;
     c.flag_not_z |= res & 0xFF;
@@ -41,12 +39,10 @@ uint32_t abcd(mc68000& c, uint32_t src, uint32_t dst)
 uint32_t sbcd(mc68000& c, uint32_t src, uint32_t dst)
 {
     uint32_t low = (dst & 0x0F) - extend_bit(c) - (src & 0x0F);
-    if (low > 9)
-        low -= 6;
+    if (low > 9) low -= 6;
     uint32_t res = low + (dst & 0xF0) - (src & 0xF0);
     const bool carry = res > 0x99;
-    if (carry)
-        res += 0xA0;
+    if (carry) res += 0xA0;
     set_decimal_carry(c, carry);
     c.flag_n = res & 0xFF;
     c.flag_not_z |= res & 0xFF;
@@ -94,8 +90,7 @@ void op_nbcd(mc68000& c)
         c.flag_n = 0x9A;
         return;
     }
-    if ((res & 0x0F) == 0x0A)
-        res = ((res & 0xF0) + 0x10) & 0xFF;
+    if ((res & 0x0F) == 0x0A) res = ((res & 0xF0) + 0x10) & 0xFF;
     if constexpr (M == mode::dn)
         ea::write(c, res);
     else
@@ -129,7 +124,8 @@ void op_pack_registers(mc68000& c)
 void op_unpk_registers(mc68000& c)
 {
     const uint32_t adjustment = c.read_imm_16();
-    operand<mode::dn, 2, field::high>::write(c, unpack(operand<mode::dn, 1, field::low>::read(c), adjustment));
+    operand<mode::dn, 2, field::high>::write(c,
+                                             unpack(operand<mode::dn, 1, field::low>::read(c), adjustment));
 }
 
 // PACK -(Ay),-(Ax),#adj: the unpacked word is big-endian in memory, so its low byte is read
@@ -165,7 +161,8 @@ struct decimal_form {
     uint8_t m68000, m68020;
 };
 
-void add_decimal_forms(op_record_list& out, const char* mnemonic, uint16_t base, const decimal_form (&forms)[5])
+void add_decimal_forms(op_record_list& out, const char* mnemonic, uint16_t base,
+                       const decimal_form (&forms)[5])
 {
     for (const decimal_form& f : forms)
         add_record(out, f.handler, f.mask, uint16_t(base | f.bits), {f.m68000, f.m68000, f.m68020},
@@ -187,14 +184,16 @@ void add_bcd_records(op_record_list& out, const char* mnemonic, uint16_t base)
 
 // PACK and UNPK, which the 68000 and 68010 lack.
 template <bool Unpack, mode Src, mode Dst>
-constexpr m68k_handler pack_unpk_memory = only_on_68020<Unpack ? op_unpk_memory<Src, Dst> : op_pack_memory<Src, Dst>>;
+constexpr m68k_handler pack_unpk_memory =
+    only_on_68020<Unpack ? op_unpk_memory<Src, Dst> : op_pack_memory<Src, Dst>>;
 
 template <bool Unpack>
 void add_pack_unpk_records(op_record_list& out, const char* mnemonic, uint16_t base, uint8_t register_cycles)
 {
     using enum mode;
     const decimal_form forms[5] = {
-        {only_on_68020<Unpack ? op_unpk_registers : op_pack_registers>, 0xF1F8, 0x0000, "_dn_dn", 0, register_cycles},
+        {only_on_68020 < Unpack ? op_unpk_registers : op_pack_registers >, 0xF1F8, 0x0000, "_dn_dn", 0,
+         register_cycles},
         {pack_unpk_memory<Unpack, predec, predec>, 0xF1F8, 0x0008, "_predec_predec", 0, 13},
         {pack_unpk_memory<Unpack, predec7, predec>, 0xF1FF, 0x000F, "_predec7_predec", 0, 13},
         {pack_unpk_memory<Unpack, predec, predec7>, 0xFFF8, 0x0E08, "_predec_predec7", 0, 13},
@@ -215,6 +214,7 @@ void add_decimal_records(op_record_list& out)
         const bool reg = M == mode::dn;
         const uint8_t cycles = uint8_t(reg ? 6 : 8 + ea_cycles(M, 1));
         add_record(out, op_nbcd<M>, ea_record_mask(M), uint16_t(0x4800 | mode_field(M)),
-                   {cycles, cycles, uint8_t(reg ? 6 : 8 + ea_cycles_68020(M))}, op_name("nbcd", 1, {mode_name(M)}));
+                   {cycles, cycles, uint8_t(reg ? 6 : 8 + ea_cycles_68020(M))},
+                   op_name("nbcd", 1, {mode_name(M)}));
     });
 }

@@ -8,8 +8,7 @@ namespace {
 // A BRA or JMP to itself is a wait loop: the rest of the time slice goes to the machine at once.
 void end_slice_on_self_jump(mc68000& c)
 {
-    if (c.reg_pc == c.reg_ppc)
-        c.cycles_left = 0;
+    if (c.reg_pc == c.reg_ppc) c.cycles_left = 0;
 }
 
 // reg_pc past a 16-bit displacement: the target is the extension word's address + d16.
@@ -190,20 +189,33 @@ void op_rtd(mc68000& c)
 constexpr int jmp_cycles(mode m)
 {
     switch (m) {
-    case mode::ind: return 8;
-    case mode::disp: case mode::absw: case mode::pcdisp: return 10;
-    case mode::index: case mode::absl: return 12;
-    default: return 14;  // pcindex
+        case mode::ind:
+            return 8;
+        case mode::disp:
+        case mode::absw:
+        case mode::pcdisp:
+            return 10;
+        case mode::index:
+        case mode::absl:
+            return 12;
+        default:
+            return 14;  // pcindex
     }
 }
 
 constexpr int jsr_cycles(mode m)
 {
     switch (m) {
-    case mode::ind: return 16;
-    case mode::disp: case mode::absw: case mode::pcdisp: return 18;
-    case mode::absl: return 20;
-    default: return 22;  // index, pcindex
+        case mode::ind:
+            return 16;
+        case mode::disp:
+        case mode::absw:
+        case mode::pcdisp:
+            return 18;
+        case mode::absl:
+            return 20;
+        default:
+            return 22;  // index, pcindex
     }
 }
 
@@ -233,10 +245,10 @@ void add_flow_records(op_record_list& out)
     for_each_mode(control_modes{}, [&]<mode M>() {
         const uint8_t ea020 = uint8_t(ea_cycles_68020(M));
         const uint8_t jmp = uint8_t(jmp_cycles(M)), jsr = uint8_t(jsr_cycles(M));
-        add_record(out, op_jmp<M>, ea_record_mask(M), uint16_t(0x4EC0 | mode_field(M)), {jmp, jmp, uint8_t(1 + ea020)},
-                   std::string("op_jmp_") + mode_name(M));
-        add_record(out, op_jsr<M>, ea_record_mask(M), uint16_t(0x4E80 | mode_field(M)), {jsr, jsr, uint8_t(4 + ea020)},
-                   std::string("op_jsr_") + mode_name(M));
+        add_record(out, op_jmp<M>, ea_record_mask(M), uint16_t(0x4EC0 | mode_field(M)),
+                   {jmp, jmp, uint8_t(1 + ea020)}, std::string("op_jmp_") + mode_name(M));
+        add_record(out, op_jsr<M>, ea_record_mask(M), uint16_t(0x4E80 | mode_field(M)),
+                   {jsr, jsr, uint8_t(4 + ea020)}, std::string("op_jsr_") + mode_name(M));
     });
 
     add_record(out, op_rts, 0xFFFF, 0x4E75, {16, 16, 10}, "op_rts");

@@ -30,8 +30,8 @@ template <logic Op, int Bytes, mode M>
 void op_logic_ea_dn(mc68000& c)
 {
     const uint32_t source = operand<M, Bytes>::read(c);
-    const uint32_t result =
-        modify_operand<mode::dn, Bytes, field::high>(c, [source](uint32_t d) { return combine<Op>(d, source); });
+    const uint32_t result = modify_operand<mode::dn, Bytes, field::high>(
+        c, [source](uint32_t d) { return combine<Op>(d, source); });
     set_logic_flags<Bytes>(c, result);
 }
 
@@ -40,7 +40,8 @@ template <logic Op, int Bytes, mode M>
 void op_logic_dn_ea(mc68000& c)
 {
     const uint32_t source = c.reg_da[register_number<field::high>(c)];
-    const uint32_t result = modify_operand<M, Bytes>(c, [source](uint32_t d) { return combine<Op>(d, source); });
+    const uint32_t result =
+        modify_operand<M, Bytes>(c, [source](uint32_t d) { return combine<Op>(d, source); });
     set_logic_flags<Bytes>(c, result);
 }
 
@@ -49,7 +50,8 @@ template <logic Op, int Bytes, mode M>
 void op_logic_imm(mc68000& c)
 {
     const uint32_t source = operand<mode::imm, Bytes>::read(c);
-    const uint32_t result = modify_operand<M, Bytes>(c, [source](uint32_t d) { return combine<Op>(d, source); });
+    const uint32_t result =
+        modify_operand<M, Bytes>(c, [source](uint32_t d) { return combine<Op>(d, source); });
     set_logic_flags<Bytes>(c, result);
 }
 
@@ -87,8 +89,7 @@ constexpr uint16_t imm_base(logic op)
 // immediate source costs 10 (not 8).
 constexpr int ea_dn_cycles(mode m, int bytes)
 {
-    if (bytes == 4)
-        return m == mode::dn ? 6 : m == mode::imm ? 16 : 6 + ea_cycles(m, 4);
+    if (bytes == 4) return m == mode::dn ? 6 : m == mode::imm ? 16 : 6 + ea_cycles(m, 4);
     return m == mode::imm ? 10 : 4 + ea_cycles(m, bytes);
 }
 
@@ -101,8 +102,7 @@ constexpr int memory_modify_cycles(mode m, int bytes)
 // ANDI, ORI, EORI. ANDI.L #,Dn keeps the published 14, where the chip takes 16 like the others.
 constexpr int immediate_cycles(logic op, mode m, int bytes)
 {
-    if (m == mode::dn)
-        return bytes == 4 ? (op == logic::and_ ? 14 : 16) : 8;
+    if (m == mode::dn) return bytes == 4 ? (op == logic::and_ ? 14 : 16) : 8;
     return (bytes == 4 ? 20 : 12) + ea_cycles(m, bytes);
 }
 

@@ -12,13 +12,15 @@ void add_and_or(op_record_list& out)
         const uint8_t cycles = uint8_t(ea_dn_cycles(M, Bytes));
         add_record(out, op_logic_ea_dn<Op, Bytes, M>, ea_record_mask(M, 0x0E00),
                    uint16_t(ea_dn_base(Op) | size_field(Bytes) << 6 | mode_field(M)),
-                   {cycles, cycles, register_cycles_68020(M)}, op_name(mnemonic(Op), Bytes, {mode_name(M), "dn"}));
+                   {cycles, cycles, register_cycles_68020(M)},
+                   op_name(mnemonic(Op), Bytes, {mode_name(M), "dn"}));
     });
     for_each_mode(memory_alterable_modes_of<Bytes>{}, [&]<mode M>() {
         const uint8_t cycles = uint8_t(memory_modify_cycles(M, Bytes));
         add_record(out, op_logic_dn_ea<Op, Bytes, M>, ea_record_mask(M, 0x0E00),
                    uint16_t(dn_ea_base(Op) | size_field(Bytes) << 6 | mode_field(M)),
-                   {cycles, cycles, modify_cycles_68020(M)}, op_name(mnemonic(Op), Bytes, {"dn", mode_name(M)}));
+                   {cycles, cycles, modify_cycles_68020(M)},
+                   op_name(mnemonic(Op), Bytes, {"dn", mode_name(M)}));
     });
 }
 

@@ -44,8 +44,10 @@ void add_moves(op_record_list& out, SourceModes sources, DestinationModes destin
 {
     for_each_mode(sources, [&]<mode S>() {
         for_each_mode(destinations, [&]<mode D>() {
-            const uint16_t mask = uint16_t(0xF1F8 | (fixed_register(D) ? 0x0E00 : 0) | (fixed_register(S) ? 7 : 0));
-            const uint16_t match = uint16_t(move_size_field(Bytes) << 12 | destination_field(D) | mode_field(S));
+            const uint16_t mask =
+                uint16_t(0xF1F8 | (fixed_register(D) ? 0x0E00 : 0) | (fixed_register(S) ? 7 : 0));
+            const uint16_t match =
+                uint16_t(move_size_field(Bytes) << 12 | destination_field(D) | mode_field(S));
             const uint8_t cycles = uint8_t(4 + ea_cycles(S, Bytes) + destination_cycles(D, Bytes));
             const uint8_t cycles020 = uint8_t(2 + ea_cycles_68020(S) + ea_cycles_68020(D));
             add_record(out, op_move<Bytes, S, D>, mask, match, {cycles, cycles, cycles020},
@@ -59,7 +61,8 @@ void add_moveas(op_record_list& out, SourceModes sources)
 {
     for_each_mode(sources, [&]<mode S>() {
         const uint16_t mask = uint16_t(0xF1F8 | (fixed_register(S) ? 7 : 0));
-        const uint16_t match = uint16_t(move_size_field(Bytes) << 12 | destination_field(mode::an) | mode_field(S));
+        const uint16_t match =
+            uint16_t(move_size_field(Bytes) << 12 | destination_field(mode::an) | mode_field(S));
         const uint8_t cycles = uint8_t(4 + ea_cycles(S, Bytes));
         const uint8_t cycles020 = uint8_t(2 + ea_cycles_68020(S));
         add_record(out, op_movea<Bytes, S>, mask, match, {cycles, cycles, cycles020},

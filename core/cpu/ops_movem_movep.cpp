@@ -55,8 +55,7 @@ void op_movem_to_registers(mc68000& c)
         c.reg_da[std::countr_zero(bits)] = Bytes == 2 ? sext16(v) : v;
         address += Bytes;
     }
-    if constexpr (M == mode::postinc)
-        ea::address_register(c) = address;
+    if constexpr (M == mode::postinc) ea::address_register(c) = address;
     charge_registers<Bytes>(c, list);
 }
 
@@ -76,8 +75,7 @@ void op_movep_to_register(mc68000& c)
 {
     uint32_t address = operand<mode::disp, Bytes>::address(c);
     uint32_t v = 0;
-    for (int i = 0; i < Bytes; ++i, address += 2)
-        v = v << 8 | c.read_8(address);
+    for (int i = 0; i < Bytes; ++i, address += 2) v = v << 8 | c.read_8(address);
     operand<mode::dn, Bytes, field::high>::write(c, v);
 }
 
@@ -94,12 +92,14 @@ cycle_columns movem_cycles(int base, int base68020)
 template <int Bytes>
 void add_movem_records(op_record_list& out, uint16_t to_memory, uint16_t to_registers)
 {
-    for_each_mode(modes<mode::ind, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>{}, [&]<mode M>() {
-        add_record(out, op_movem_to_memory<Bytes, M>, ea_record_mask(M), uint16_t(to_memory | mode_field(M)),
-                   movem_cycles<Bytes, M>(8, 4), op_name("movem", Bytes, {"list", mode_name(M)}));
-    });
-    for_each_mode(modes<mode::ind, mode::postinc, mode::disp, mode::index, mode::absw, mode::absl, mode::pcdisp,
-                        mode::pcindex>{},
+    for_each_mode(modes<mode::ind, mode::predec, mode::disp, mode::index, mode::absw, mode::absl>{},
+                  [&]<mode M>() {
+                      add_record(out, op_movem_to_memory<Bytes, M>, ea_record_mask(M),
+                                 uint16_t(to_memory | mode_field(M)), movem_cycles<Bytes, M>(8, 4),
+                                 op_name("movem", Bytes, {"list", mode_name(M)}));
+                  });
+    for_each_mode(modes<mode::ind, mode::postinc, mode::disp, mode::index, mode::absw, mode::absl,
+                        mode::pcdisp, mode::pcindex>{},
                   [&]<mode M>() {
                       add_record(out, op_movem_to_registers<Bytes, M>, ea_record_mask(M),
                                  uint16_t(to_registers | mode_field(M)), movem_cycles<Bytes, M>(12, 8),

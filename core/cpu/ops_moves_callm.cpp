@@ -48,8 +48,7 @@ void op_moves(mc68000& c)
             rn = (rn & ~size_mask<Bytes>) | value;
     }
     // The 68020 models take two cycles more for a long, and for a read into a register.
-    if (c.model_68020_up() && (Bytes == 4 || !to_memory))
-        c.cycles_left -= 2;
+    if (c.model_68020_up() && (Bytes == 4 || !to_memory)) c.cycles_left -= 2;
 }
 
 // CALLM #<data>,<ea>: the effective address is formed on the words after the opcode and thrown
@@ -61,15 +60,13 @@ void op_callm(mc68000& c)
         c.exception_illegal();
         return;
     }
-    if constexpr (M != mode::ind)
-        (void)operand<M, 4>::address(c);
+    if constexpr (M != mode::ind) (void)operand<M, 4>::address(c);
     c.reg_pc += 2;
 }
 
 void op_rtm(mc68000& c)
 {
-    if (!c.model_68020_up())
-        c.exception_illegal();
+    if (!c.model_68020_up()) c.exception_illegal();
 }
 
 // Estimates of the 68010's and the 68020's times (neither column is ever selected for timing).
@@ -88,7 +85,8 @@ void add_moves_records(op_record_list& out, uint16_t base)
 {
     auto add = [&]<mode M>() {
         add_record(out, op_moves<Bytes, M>, ea_record_mask(M), uint16_t(base | mode_field(M)),
-                   {0, moves_cycles_68010(Bytes, M), moves_cycles_68020(M)}, op_name("moves", Bytes, {mode_name(M)}));
+                   {0, moves_cycles_68010(Bytes, M), moves_cycles_68020(M)},
+                   op_name("moves", Bytes, {mode_name(M)}));
     };
     for_each_mode(modes_for_size<Bytes, byte_memory_alterable_modes, memory_alterable_modes>{}, add);
 }
@@ -105,7 +103,8 @@ void add_moves_callm_records(op_record_list& out)
         // (xxx).W reads one word and drops it, as (d16,An) does: the (d16,An) handler serves it.
         constexpr mode handler_mode = M == mode::absw ? mode::disp : M;
         add_record(out, op_callm<handler_mode>, ea_record_mask(M), uint16_t(0x06C0 | mode_field(M)),
-                   {0, 0, uint8_t(60 + ea_cycles_68020(M))}, std::string("op_callm_") + mode_name(handler_mode));
+                   {0, 0, uint8_t(60 + ea_cycles_68020(M))},
+                   std::string("op_callm_") + mode_name(handler_mode));
     });
     add_record(out, op_rtm, 0xFFF0, 0x06C0, {0, 0, 19}, "op_rtm");  // RTM Dn and RTM An
 }

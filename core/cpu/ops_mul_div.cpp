@@ -27,8 +27,7 @@ void op_mul_w(mc68000& c)
 // A zero divisor, found once the source has been read: C cleared, then the zero-divide trap.
 bool zero_divisor_trapped(mc68000& c, uint32_t divisor)
 {
-    if (divisor != 0)
-        return false;
+    if (divisor != 0) return false;
     c.flag_c = 0;
     c.exception_trap(5);
     return true;
@@ -48,8 +47,7 @@ void op_div_w(mc68000& c)
 {
     const uint32_t src = operand<M, 2>::read(c);
     uint32_t& dn = operand<mode::dn, 2, field::high>::data_register(c);
-    if (zero_divisor_trapped(c, src))
-        return;
+    if (zero_divisor_trapped(c, src)) return;
     uint32_t quotient, remainder;
     bool overflow;
     if constexpr (S == signedness::signed_) {
@@ -83,7 +81,9 @@ struct long_form {
     bool wide;  // 64-bit product or dividend
 
     long_form(mc68000& c, uint32_t extension)
-        : low(c.reg_da[(extension >> 12) & 7]), high(c.reg_da[extension & 7]), is_signed(extension & 0x800),
+        : low(c.reg_da[(extension >> 12) & 7]),
+          high(c.reg_da[extension & 7]),
+          is_signed(extension & 0x800),
           wide(extension & 0x400)
     {
     }
@@ -130,13 +130,11 @@ long_division divide_long(uint64_t dividend, uint32_t divisor, bool is_signed)
     const bool negative_divisor = is_signed && int32_t(divisor) < 0;
     const uint64_t n = negative_dividend ? 0 - dividend : dividend;
     const uint32_t d = negative_divisor ? 0 - divisor : divisor;
-    if ((n >> 32) >= d)
-        return {0, 0, true};
+    if ((n >> 32) >= d) return {0, 0, true};
     const uint64_t q = n / d;
     const uint32_t r = uint32_t(n % d);
     const bool negative_quotient = negative_dividend != negative_divisor;
-    if (is_signed && q > (negative_quotient ? 0x80000000u : 0x7FFFFFFFu))
-        return {0, 0, true};
+    if (is_signed && q > (negative_quotient ? 0x80000000u : 0x7FFFFFFFu)) return {0, 0, true};
     return {negative_quotient ? 0 - uint32_t(q) : uint32_t(q), negative_dividend ? 0 - r : r, false};
 }
 
@@ -148,8 +146,7 @@ void op_divl(mc68000& c)
 {
     const uint32_t extension = c.read_imm_16();
     const uint32_t divisor = operand<M, 4>::read(c);
-    if (zero_divisor_trapped(c, divisor))
-        return;
+    if (zero_divisor_trapped(c, divisor)) return;
     const long_form f(c, extension);
     const uint64_t dividend = f.wide        ? uint64_t(f.high) << 32 | f.low
                               : f.is_signed ? uint64_t(int64_t(int32_t(f.low)))

@@ -25,8 +25,7 @@ void op_trap(mc68000& c)
 
 void op_trapv(mc68000& c)
 {
-    if (overflow_set(c))
-        c.exception_trap(7);
+    if (overflow_set(c)) c.exception_trap(7);
 }
 
 // TRAPcc with no operand (Skip 0) or with a word (2) or long (4) operand that is skipped unread.
@@ -38,8 +37,7 @@ void op_trapcc(mc68000& c)
         return;
     }
     c.reg_pc += Skip;
-    if (condition_holds<CC>(c))
-        c.exception_trap(7);
+    if (condition_holds<CC>(c)) c.exception_trap(7);
 }
 
 void op_line1010(mc68000& c)
@@ -55,8 +53,7 @@ void op_line1111(mc68000& c)
 // No coprocessor exists: on the 68020 models the opcode does nothing and leaves its words unread.
 void op_coprocessor(mc68000& c)
 {
-    if (!c.model_68020_up())
-        c.exception_1111();
+    if (!c.model_68020_up()) c.exception_1111();
 }
 
 }  // namespace
@@ -78,13 +75,15 @@ void add_scc_traps_records(op_record_list& out)
             // The register form costs 4 whatever the outcome, ST 6; memory forms 8 + the address time.
             const uint8_t cycles = uint8_t(M == mode::dn ? (CC == 0 ? 6 : 4) : 8 + ea_cycles(M, 1));
             const uint8_t cycles020 = uint8_t(M == mode::dn ? 4 : 6 + ea_cycles_68020(M));
-            add_record(out, op_s<CC, M>, ea_record_mask(M), uint16_t(scc | mode_field(M)), {cycles, cycles, cycles020},
-                       op_name(("s" + cc).c_str(), 1, {mode_name(M)}));
+            add_record(out, op_s<CC, M>, ea_record_mask(M), uint16_t(scc | mode_field(M)),
+                       {cycles, cycles, cycles020}, op_name(("s" + cc).c_str(), 1, {mode_name(M)}));
         });
         // All 48 TRAPcc records are this family's, TRAPF (0x51FC) and TRAPF.W (0x51FA) included.
         add_record(out, op_trapcc<CC, 0>, 0xFFFF, uint16_t(0x50FC | CC << 8), {0, 0, 4}, "op_trap" + cc);
-        add_record(out, op_trapcc<CC, 2>, 0xFFFF, uint16_t(0x50FA | CC << 8), {0, 0, 6}, "op_trap" + cc + "_w");
-        add_record(out, op_trapcc<CC, 4>, 0xFFFF, uint16_t(0x50FB | CC << 8), {0, 0, 8}, "op_trap" + cc + "_l");
+        add_record(out, op_trapcc<CC, 2>, 0xFFFF, uint16_t(0x50FA | CC << 8), {0, 0, 6},
+                   "op_trap" + cc + "_w");
+        add_record(out, op_trapcc<CC, 4>, 0xFFFF, uint16_t(0x50FB | CC << 8), {0, 0, 8},
+                   "op_trap" + cc + "_l");
     });
 
     add_record(out, op_nop, 0xFFFF, 0x4E71, {4, 4, 2}, "op_nop");

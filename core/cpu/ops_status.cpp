@@ -7,8 +7,7 @@ namespace {
 // The privileged instructions raise a privilege violation in user mode before reading anything.
 bool privilege_violated(mc68000& c)
 {
-    if (c.flag_s)
-        return false;
+    if (c.flag_s) return false;
     c.exception_privilege();
     return true;
 }
@@ -18,9 +17,12 @@ enum class logic { and_, or_, eor };
 template <logic Op>
 uint32_t combine(uint32_t a, uint32_t b)
 {
-    if constexpr (Op == logic::and_) return a & b;
-    else if constexpr (Op == logic::or_) return a | b;
-    else return a ^ b;
+    if constexpr (Op == logic::and_)
+        return a & b;
+    else if constexpr (Op == logic::or_)
+        return a | b;
+    else
+        return a ^ b;
 }
 
 template <logic Op>
@@ -32,8 +34,7 @@ void op_logic_ccr(mc68000& c)
 template <logic Op>
 void op_logic_sr(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     c.set_sr(combine<Op>(c.get_sr(), c.read_imm_16()));
 }
 
@@ -57,30 +58,26 @@ template <mode M>
 void op_move_from_sr(mc68000& c)
 {
     // Not privileged on the 68000 alone.
-    if (c.cpu_type != M68000 && privilege_violated(c))
-        return;
+    if (c.cpu_type != M68000 && privilege_violated(c)) return;
     operand<M, 2>::write(c, c.get_sr());
 }
 
 template <mode M>
 void op_move_to_sr(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     c.set_sr(operand<M, 2>::read(c));
 }
 
 void op_move_l_an_usp(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     c.sp_bank[0] = c.reg_da[8 + (c.reg_ir & 7)];
 }
 
 void op_move_l_usp_an(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     c.reg_da[8 + (c.reg_ir & 7)] = c.sp_bank[0];
 }
 
@@ -88,20 +85,29 @@ void op_move_l_usp_an(mc68000& c)
 uint32_t* control_register(mc68000& c, uint32_t code)
 {
     switch (code) {
-    case 0x000: return &c.reg_sfc;
-    case 0x001: return &c.reg_dfc;
-    case 0x800: return &c.sp_bank[0];
-    case 0x801: return &c.reg_vbr;
-    default: break;
+        case 0x000:
+            return &c.reg_sfc;
+        case 0x001:
+            return &c.reg_dfc;
+        case 0x800:
+            return &c.sp_bank[0];
+        case 0x801:
+            return &c.reg_vbr;
+        default:
+            break;
     }
-    if (!c.model_68020_up())
-        return nullptr;
+    if (!c.model_68020_up()) return nullptr;
     switch (code) {
-    case 0x002: return &c.reg_cacr;
-    case 0x802: return &c.reg_caar;
-    case 0x803: return c.flag_m ? &c.reg_da[15] : &c.sp_bank[6];   // MSP
-    case 0x804: return c.flag_m ? &c.sp_bank[4] : &c.reg_da[15];   // ISP
-    default: return nullptr;
+        case 0x002:
+            return &c.reg_cacr;
+        case 0x802:
+            return &c.reg_caar;
+        case 0x803:
+            return c.flag_m ? &c.reg_da[15] : &c.sp_bank[6];  // MSP
+        case 0x804:
+            return c.flag_m ? &c.sp_bank[4] : &c.reg_da[15];  // ISP
+        default:
+            return nullptr;
     }
 }
 
@@ -112,8 +118,7 @@ void op_movec(mc68000& c)
         c.exception_illegal();
         return;
     }
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     const uint32_t word = c.read_imm_16();
     const uint32_t code = word & 0xFFF;
     uint32_t* control = control_register(c, code);
@@ -145,8 +150,7 @@ void return_from_frame(mc68000& c, uint32_t rest)
 
 void op_rte(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     if (c.cpu_type == M68000) {
         return_from_frame(c, 0);
         return;
@@ -160,29 +164,28 @@ void op_rte(mc68000& c)
     }
     for (;;) {  // 68EC020, 68020: unwind throwaway frames until a normal one
         switch (frame_format(c)) {
-        case 0:
-            return_from_frame(c, 2);
-            return;
-        case 1: {
-            uint32_t sr = c.pull_16();
-            c.reg_da[15] += 6;
-            c.set_sr_no_int(sr);
-            break;
-        }
-        case 2:
-            return_from_frame(c, 6);
-            return;
-        default:
-            c.exception_format_error();
-            return;
+            case 0:
+                return_from_frame(c, 2);
+                return;
+            case 1: {
+                uint32_t sr = c.pull_16();
+                c.reg_da[15] += 6;
+                c.set_sr_no_int(sr);
+                break;
+            }
+            case 2:
+                return_from_frame(c, 6);
+                return;
+            default:
+                c.exception_format_error();
+                return;
         }
     }
 }
 
 void op_stop(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     uint32_t sr = c.read_imm_16();
     c.stopped |= 1;
     c.set_sr(sr);
@@ -191,8 +194,7 @@ void op_stop(mc68000& c)
 
 void op_reset(mc68000& c)
 {
-    if (privilege_violated(c))
-        return;
+    if (privilege_violated(c)) return;
     c.ResetOut();
     c.cycles_left -= c.cyc_reset;
 }
@@ -215,16 +217,16 @@ void add_status_records(op_record_list& out)
         const uint8_t from020 = uint8_t(M == mode::dn ? 8 : 12 + ea_cycles_68020(M));
         add_record(out, op_move_from_ccr<M>, ea_record_mask(M), uint16_t(0x42C0 | mode_field(M)),
                    {0, from_ccr, from020}, op_name("move", 2, {"ccr", mode_name(M)}));
-        add_record(out, op_move_from_sr<M>, ea_record_mask(M), uint16_t(0x40C0 | mode_field(M)), {from, from, from020},
-                   op_name("move", 2, {"sr", mode_name(M)}));
+        add_record(out, op_move_from_sr<M>, ea_record_mask(M), uint16_t(0x40C0 | mode_field(M)),
+                   {from, from, from020}, op_name("move", 2, {"sr", mode_name(M)}));
     });
     for_each_mode(word_data_modes{}, [&]<mode M>() {
         const uint8_t to = uint8_t(12 + ea_cycles(M, 2));
         const uint8_t to020 = uint8_t(12 + ea_cycles_68020(M));
-        add_record(out, op_move_to_ccr<M>, ea_record_mask(M), uint16_t(0x44C0 | mode_field(M)), {to, to, to020},
-                   op_name("move", 2, {mode_name(M), "ccr"}));
-        add_record(out, op_move_to_sr<M>, ea_record_mask(M), uint16_t(0x46C0 | mode_field(M)), {to, to, to020},
-                   op_name("move", 2, {mode_name(M), "sr"}));
+        add_record(out, op_move_to_ccr<M>, ea_record_mask(M), uint16_t(0x44C0 | mode_field(M)),
+                   {to, to, to020}, op_name("move", 2, {mode_name(M), "ccr"}));
+        add_record(out, op_move_to_sr<M>, ea_record_mask(M), uint16_t(0x46C0 | mode_field(M)),
+                   {to, to, to020}, op_name("move", 2, {mode_name(M), "sr"}));
     });
 
     add_record(out, op_move_l_an_usp, 0xFFF8, 0x4E60, {4, 6, 4}, "op_move_l_an_usp");

@@ -107,7 +107,8 @@ void add_tas_cas_records(op_record_list& out)
         const bool reg = M == mode::dn;
         const uint8_t cycles = uint8_t(reg ? 4 : 14 + ea_cycles(M, 1));
         add_record(out, op_tas<M>, ea_record_mask(M), uint16_t(0x4AC0 | mode_field(M)),
-                   {cycles, cycles, uint8_t(reg ? 4 : 12 + ea_cycles_68020(M))}, op_name("tas", 1, {mode_name(M)}));
+                   {cycles, cycles, uint8_t(reg ? 4 : 12 + ea_cycles_68020(M))},
+                   op_name("tas", 1, {mode_name(M)}));
     });
     add_cas_records<1>(out, 0x0AC0, byte_memory_alterable_modes{});
     add_cas_records<2>(out, 0x0CC0, memory_alterable_modes{});

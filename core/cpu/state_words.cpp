@@ -15,18 +15,18 @@ slots state_slots(mc68000& c)
     auto u = [](int32_t& field) { return reinterpret_cast<uint32_t*>(&field); };
     slots s{};
     std::size_t n = 0;
-    for (uint32_t& r : c.reg_da)
-        s[n++] = &r;
-    for (int i = 0; i < 6; ++i)
-        s[n++] = &c.sp_bank[i];
-    for (uint32_t* w : {&c.cpu_type, &c.reg_ppc, &c.reg_pc, &c.reg_vbr, &c.reg_sfc, &c.reg_dfc, &c.reg_cacr,
-                        &c.reg_caar, &c.reg_ir, &c.flag_t1, &c.flag_t0, &c.flag_s, &c.flag_m, &c.flag_x, &c.flag_n,
-                        &c.flag_not_z, &c.flag_v, &c.flag_c, &c.int_mask, &c.int_level, &c.int_cycles, &c.stopped,
-                        &c.prefetch_addr, &c.prefetch_data, &c.address_mask, &c.sr_mask})
+    for (uint32_t& r : c.reg_da) s[n++] = &r;
+    for (int i = 0; i < 6; ++i) s[n++] = &c.sp_bank[i];
+    for (uint32_t* w :
+         {&c.cpu_type,     &c.reg_ppc,   &c.reg_pc,     &c.reg_vbr,    &c.reg_sfc,       &c.reg_dfc,
+          &c.reg_cacr,     &c.reg_caar,  &c.reg_ir,     &c.flag_t1,    &c.flag_t0,       &c.flag_s,
+          &c.flag_m,       &c.flag_x,    &c.flag_n,     &c.flag_not_z, &c.flag_v,        &c.flag_c,
+          &c.int_mask,     &c.int_level, &c.int_cycles, &c.stopped,    &c.prefetch_addr, &c.prefetch_data,
+          &c.address_mask, &c.sr_mask})
         s[n++] = w;
     for (uint32_t* w : {u(c.cyc_bcc_b_not_taken), u(c.cyc_bcc_w_not_taken), u(c.cyc_dbcc_not_expired),
-                        u(c.cyc_dbcc_expired), u(c.cyc_scc_true), u(c.cyc_movem_w), u(c.cyc_movem_l), u(c.cyc_shift),
-                        u(c.cyc_reset)})
+                        u(c.cyc_dbcc_expired), u(c.cyc_scc_true), u(c.cyc_movem_w), u(c.cyc_movem_l),
+                        u(c.cyc_shift), u(c.cyc_reset)})
         s[n++] = w;
     return s;
 }
@@ -36,15 +36,13 @@ slots state_slots(mc68000& c)
 void mc68000::save_state_words(uint32_t words[state_word_count]) const
 {
     slots s = state_slots(const_cast<mc68000&>(*this));
-    for (int i = 0; i < state_word_count; ++i)
-        words[i] = *s[i];
+    for (int i = 0; i < state_word_count; ++i) words[i] = *s[i];
 }
 
 void mc68000::restore_state_words(const uint32_t words[state_word_count])
 {
     slots s = state_slots(*this);
-    for (int i = 0; i < state_word_count; ++i)
-        *s[i] = words[i];
+    for (int i = 0; i < state_word_count; ++i) *s[i] = words[i];
 
     // A state file is outside input: keep every word that indexes a table or steers the run
     // state within its legal bits, and take the model's own masks and cycle words.

@@ -60,7 +60,10 @@ bool AppendPackedEntry(std::vector<uint8_t>& out, const uint8_t* data, size_t si
     return true;
 }
 
-void AppendAbsentEntry(std::vector<uint8_t>& out) { AppendHeader(out, Header{}); }
+void AppendAbsentEntry(std::vector<uint8_t>& out)
+{
+    AppendHeader(out, Header{});
+}
 
 EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset, size_t max_file_size,
                             std::vector<uint8_t>& file)
@@ -80,8 +83,8 @@ EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset, si
     // One byte more than announced, so that a stream that unpacks to more is refused too.
     std::vector<uint8_t> unpacked(size_t(h.size) + 1);
     uLongf unpacked_size = unpacked.size();
-    if (uncompress(unpacked.data(), &unpacked_size, packed, h.packed_size) != Z_OK || unpacked_size != h.size ||
-        Crc32(unpacked.data(), h.size) != h.crc)
+    if (uncompress(unpacked.data(), &unpacked_size, packed, h.packed_size) != Z_OK ||
+        unpacked_size != h.size || Crc32(unpacked.data(), h.size) != h.crc)
         return EntryResult::bad;
     unpacked.resize(h.size);
     file = std::move(unpacked);

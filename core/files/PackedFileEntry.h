@@ -24,9 +24,9 @@ bool AppendPackedEntry(std::vector<uint8_t>& out, const uint8_t* data, size_t si
 void AppendAbsentEntry(std::vector<uint8_t>& out);
 
 enum class EntryResult {
-    unpacked,   // a present file: `file` holds its bytes
-    absent,     // an absent file: `file` is empty
-    bad,        // a record that does not hold together; `offset` and `file` are unchanged
+    unpacked,  // a present file: `file` holds its bytes
+    absent,    // an absent file: `file` is empty
+    bad,       // a record that does not hold together; `offset` and `file` are unchanged
 };
 
 // Reads the record at `offset` of `data` and moves `offset` past it. A record is bad when it does

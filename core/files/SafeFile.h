@@ -30,7 +30,7 @@ public:
 
 private:
     std::string target;
-    std::string temporary;   // empty when no temporary file exists
+    std::string temporary;  // empty when no temporary file exists
     bool written = false;
 };
 

@@ -24,14 +24,14 @@ public:
     bool operator==(const AlphaDisplay&) const = default;
 
     // Fields in the order the machine state writes them (chars and dot_comma interleaved there).
-    uint8_t last_clock = 0;      // clock level at the last enabled call
-    uint8_t last_position = 0;   // position of the last character written
-    uint8_t bit_count = 0;       // bits shifted in so far
-    uint8_t shift = 0;           // the byte being assembled
+    uint8_t last_clock = 0;     // clock level at the last enabled call
+    uint8_t last_position = 0;  // position of the last character written
+    uint8_t bit_count = 0;      // bits shifted in so far
+    uint8_t shift = 0;          // the byte being assembled
     uint8_t last_byte = 0;
-    uint8_t cursor = 0;          // next character position
-    uint8_t digit_count = 0;     // 1..16, set by command (stored only)
-    uint8_t brightness = 0;      // 0..31
+    uint8_t cursor = 0;                 // next character position
+    uint8_t digit_count = 0;            // 1..16, set by command (stored only)
+    uint8_t brightness = 0;             // 0..31
     uint8_t chars[positions] = {};      // 6-bit character codes
     uint8_t dot_comma[positions] = {};  // 0, written_mark, comma or point
 

@@ -11,8 +11,14 @@ constexpr uint32_t value[codes] = {2, 5, 10, 20, 50, 100, 200, 5, 10, 20, 50, 10
 // The coin byte that a mechanism shows for a code: its value, except 58 for the 100 cash coin.
 constexpr uint8_t coin_byte[codes] = {2, 5, 10, 20, 50, 58, 200, 5, 10, 20, 50, 100, 200};
 
-constexpr bool IsCoin(uint8_t code) { return code < codes; }
-constexpr bool IsCash(uint8_t code) { return code < first_token; }
+constexpr bool IsCoin(uint8_t code)
+{
+    return code < codes;
+}
+constexpr bool IsCash(uint8_t code)
+{
+    return code < first_token;
+}
 }  // namespace coin
 
 // Coins counted per code with their cash, token and grand totals.

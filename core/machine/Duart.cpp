@@ -21,41 +21,55 @@ void Duart68681::Reset()
 
 Duart68681::Channel Duart68681::ChannelA()
 {
-    return {mr1a, mr2a, sra, thra, rhra, rx_enabled_a, tx_enabled_a, tx_empty_a, mr_pointer_a, tx_flag_a,
-            tx_delay_a, tx_log_pos_a, tx_log_a, isr_tx_ready_a, isr_rx_ready_a, isr_break_a};
+    return {mr1a,           mr2a,         sra,       thra,       rhra,         rx_enabled_a, tx_enabled_a,
+            tx_empty_a,     mr_pointer_a, tx_flag_a, tx_delay_a, tx_log_pos_a, tx_log_a,     isr_tx_ready_a,
+            isr_rx_ready_a, isr_break_a};
 }
 
 Duart68681::Channel Duart68681::ChannelB()
 {
-    return {mr1b, mr2b, srb, thrb, rhrb, rx_enabled_b, tx_enabled_b, tx_empty_b, mr_pointer_b, tx_flag_b,
-            tx_delay_b, tx_log_pos_b, tx_log_b, isr_tx_ready_b, isr_rx_ready_b, isr_break_b};
+    return {mr1b,           mr2b,         srb,       thrb,       rhrb,         rx_enabled_b, tx_enabled_b,
+            tx_empty_b,     mr_pointer_b, tx_flag_b, tx_delay_b, tx_log_pos_b, tx_log_b,     isr_tx_ready_b,
+            isr_rx_ready_b, isr_break_b};
 }
 
 uint8_t Duart68681::Read(unsigned reg)
 {
     switch (reg & 15) {
-    case 0: return ReadMode(ChannelA());
-    case 1: return sra;
-    case 3: return ReadReceiver(ChannelA());
-    case 4:
-        isr &= uint8_t(~isr_input_change);
-        return ipcr;
-    case 5: return isr;
-    case 6: return uint8_t(counter >> 8);
-    case 7: return uint8_t(counter);
-    case 8: return ReadMode(ChannelB());
-    case 9: return srb;
-    case 11: return ReadReceiver(ChannelB());
-    case 12: return ivr;
-    case 13: return ip;
-    case 14:  // start counter
-        counter = Preset();
-        counter_started = 1;
-        return 0;
-    case 15:  // stop counter: acknowledges counter ready
-        isr &= uint8_t(~isr_counter_ready);
-        return 0;
-    default: return 0;  // registers 2 and 10
+        case 0:
+            return ReadMode(ChannelA());
+        case 1:
+            return sra;
+        case 3:
+            return ReadReceiver(ChannelA());
+        case 4:
+            isr &= uint8_t(~isr_input_change);
+            return ipcr;
+        case 5:
+            return isr;
+        case 6:
+            return uint8_t(counter >> 8);
+        case 7:
+            return uint8_t(counter);
+        case 8:
+            return ReadMode(ChannelB());
+        case 9:
+            return srb;
+        case 11:
+            return ReadReceiver(ChannelB());
+        case 12:
+            return ivr;
+        case 13:
+            return ip;
+        case 14:  // start counter
+            counter = Preset();
+            counter_started = 1;
+            return 0;
+        case 15:  // stop counter: acknowledges counter ready
+            isr &= uint8_t(~isr_counter_ready);
+            return 0;
+        default:
+            return 0;  // registers 2 and 10
     }
 }
 
@@ -63,34 +77,58 @@ void Duart68681::Write(unsigned reg, uint8_t value)
 {
     op_changed = 0;
     switch (reg & 15) {
-    case 0: WriteMode(ChannelA(), value); break;
-    case 1: csra = value; break;
-    case 2:
-        cra = value;
-        Command(ChannelA(), value);
-        break;
-    case 3: WriteTransmitter(ChannelA(), value); break;
-    case 4: acr = value; break;
-    case 5: imr = value; break;
-    case 6: ctur = value; break;
-    case 7: ctlr = value; break;
-    case 8: WriteMode(ChannelB(), value); break;
-    case 9: csrb = value; break;
-    case 10:
-        crb = value;
-        Command(ChannelB(), value);
-        break;
-    case 11: WriteTransmitter(ChannelB(), value); break;
-    case 12: ivr = value; break;
-    case 13: opcr = value; break;
-    case 14:
-    case 15: {
-        uint8_t old = op;
-        op = (reg & 15) == 14 ? uint8_t(op | value) : uint8_t(op & ~value);
-        op_changed = op ^ old;
-        op_pins = uint8_t(~op);
-        break;
-    }
+        case 0:
+            WriteMode(ChannelA(), value);
+            break;
+        case 1:
+            csra = value;
+            break;
+        case 2:
+            cra = value;
+            Command(ChannelA(), value);
+            break;
+        case 3:
+            WriteTransmitter(ChannelA(), value);
+            break;
+        case 4:
+            acr = value;
+            break;
+        case 5:
+            imr = value;
+            break;
+        case 6:
+            ctur = value;
+            break;
+        case 7:
+            ctlr = value;
+            break;
+        case 8:
+            WriteMode(ChannelB(), value);
+            break;
+        case 9:
+            csrb = value;
+            break;
+        case 10:
+            crb = value;
+            Command(ChannelB(), value);
+            break;
+        case 11:
+            WriteTransmitter(ChannelB(), value);
+            break;
+        case 12:
+            ivr = value;
+            break;
+        case 13:
+            opcr = value;
+            break;
+        case 14:
+        case 15: {
+            uint8_t old = op;
+            op = (reg & 15) == 14 ? uint8_t(op | value) : uint8_t(op & ~value);
+            op_changed = op ^ old;
+            op_pins = uint8_t(~op);
+            break;
+        }
     }
 }
 
@@ -143,12 +181,23 @@ void Duart68681::Command(Channel c, uint8_t value)
     }
     if (value & 0x08) disable_transmitter();
     switch ((value >> 4) & 7) {
-    case 1: c.mr_pointer = 0; break;
-    case 2: c.rx_enabled = 0; break;
-    case 3: disable_transmitter(); break;
-    case 4: c.sr &= 0x0F; break;
-    case 5: isr &= uint8_t(~c.isr_break); break;
-    default: break;
+        case 1:
+            c.mr_pointer = 0;
+            break;
+        case 2:
+            c.rx_enabled = 0;
+            break;
+        case 3:
+            disable_transmitter();
+            break;
+        case 4:
+            c.sr &= 0x0F;
+            break;
+        case 5:
+            isr &= uint8_t(~c.isr_break);
+            break;
+        default:
+            break;
     }
 }
 
@@ -210,7 +259,8 @@ void Duart68681::StepTransmitter(Channel c)
 
 bool Duart68681::TransmitterBusy() const
 {
-    return TransmitterActive(tx_delay_a, sra, tx_enabled_a) || TransmitterActive(tx_delay_b, srb, tx_enabled_b);
+    return TransmitterActive(tx_delay_a, sra, tx_enabled_a) ||
+           TransmitterActive(tx_delay_b, srb, tx_enabled_b);
 }
 
 // The counter is checked after every tick: at zero it reloads from the preset and sets counter ready.

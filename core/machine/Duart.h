@@ -49,29 +49,29 @@ public:
     // Fields in the order the machine state writes them.
     uint8_t mr1a = 0, mr1b = 0, sra = 0, srb = 0, mr2a = 0, mr2b = 0;
     uint8_t ipcr = 0, opcr = 0, csra = 0, csrb = 0, cra = 0, crb = 0;
-    uint32_t prescaler = 0;        // divide-by-16 prescaler of the counter
+    uint32_t prescaler = 0;  // divide-by-16 prescaler of the counter
     uint8_t reserved1 = 0;
-    uint32_t last_ticks = 0;       // ticks of the last clock call
+    uint32_t last_ticks = 0;  // ticks of the last clock call
     uint8_t rx_enabled_a = 0, rx_enabled_b = 0, tx_enabled_a = 0, tx_enabled_b = 0;
     uint8_t acr = 0;
-    uint8_t ctur = 0, ctlr = 0;    // counter preset, upper and lower byte
+    uint8_t ctur = 0, ctlr = 0;  // counter preset, upper and lower byte
     uint8_t isr = 0, imr = 0, ivr = 0;
-    uint8_t ip = 0;                // input port
-    uint8_t op_pins = 0;           // complement of op
-    uint8_t op = 0;                // output port register
+    uint8_t ip = 0;       // input port
+    uint8_t op_pins = 0;  // complement of op
+    uint8_t op = 0;       // output port register
     uint8_t thra = 0, thrb = 0, rhra = 0, rhrb = 0;
-    uint8_t op_changed = 0;        // op bits changed by the last register write
+    uint8_t op_changed = 0;  // op bits changed by the last register write
     uint16_t counter = 0;
     uint8_t tx_log_a[tx_log_size] = {};
     uint8_t rx_area_a[60] = {};
     uint8_t tx_log_b[tx_log_size] = {};
     uint8_t rx_area_b[60] = {};
     uint8_t tx_empty_a = 0, tx_empty_b = 0;
-    uint8_t mr_pointer_a = 0, mr_pointer_b = 0;   // 0: the next mode access reaches MR1, 1: MR2
+    uint8_t mr_pointer_a = 0, mr_pointer_b = 0;  // 0: the next mode access reaches MR1, 1: MR2
     uint8_t counter_started = 0;
     uint8_t reserved2[4] = {};
     uint8_t tx_flag_a = 0, tx_flag_b = 0;
-    uint8_t tx_delay_a = 0, tx_delay_b = 0;       // transmitter busy countdown in clock calls
+    uint8_t tx_delay_a = 0, tx_delay_b = 0;  // transmitter busy countdown in clock calls
     uint8_t tx_log_pos_a = 0;
     uint8_t reserved3[3] = {};
     uint8_t tx_log_pos_b = 0;

@@ -42,24 +42,25 @@ void HopperBank::SetMotors(uint8_t port_a)
     for (Hopper& h : hopper)
         if (h.enable) h.motor_request = (port_a >> 1) & 1;
     switch (port_a & 0x33) {
-    case 0x00:
-    case 0x02:
-    case 0x20:
-    case 0x22:
-        Stop(hopper[0]);
-        Stop(hopper[1]);
-        break;
-    case 0x12:
-    case 0x32:
-        Start(hopper[1]);
-        Stop(hopper[0]);
-        break;
-    case 0x13:
-    case 0x33:
-        Start(hopper[0]);
-        Stop(hopper[1]);
-        break;
-    default: break;
+        case 0x00:
+        case 0x02:
+        case 0x20:
+        case 0x22:
+            Stop(hopper[0]);
+            Stop(hopper[1]);
+            break;
+        case 0x12:
+        case 0x32:
+            Start(hopper[1]);
+            Stop(hopper[0]);
+            break;
+        case 0x13:
+        case 0x33:
+            Start(hopper[0]);
+            Stop(hopper[1]);
+            break;
+        default:
+            break;
     }
 }
 

@@ -7,16 +7,16 @@
 class MeterBank {
 public:
     static constexpr int meters = 6;
-    static constexpr uint32_t min_pulse_cycles = 80000;   // a pulse must be longer to count
-    static constexpr uint32_t max_count = 99999999;       // the next count wraps to 0
+    static constexpr uint32_t min_pulse_cycles = 80000;  // a pulse must be longer to count
+    static constexpr uint32_t max_count = 99999999;      // the next count wraps to 0
 
     struct Meter {
         // In the order the machine state writes them.
-        uint8_t drive = 0;        // the last drive bit
+        uint8_t drive = 0;  // the last drive bit
         uint8_t enable = 0;
         uint8_t prev_drive = 0;
-        uint32_t on_time = 0;     // cycles of the current pulse
-        uint8_t pulse = 0;        // a pulse is being timed
+        uint32_t on_time = 0;  // cycles of the current pulse
+        uint8_t pulse = 0;     // a pulse is being timed
         uint32_t count = 0;
         uint8_t spare = 0;
         bool operator==(const Meter&) const = default;

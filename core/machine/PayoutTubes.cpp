@@ -4,7 +4,10 @@
 #include "SensorSwitch.h"
 
 namespace {
-bool AtOrAbove(uint32_t level, uint32_t mark) { return int32_t(level) >= int32_t(mark); }
+bool AtOrAbove(uint32_t level, uint32_t mark)
+{
+    return int32_t(level) >= int32_t(mark);
+}
 constexpr int tubes_with_switches = 4;
 }  // namespace
 

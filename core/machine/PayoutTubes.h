@@ -14,15 +14,15 @@ public:
         // In the order the machine state writes them. Levels compare as signed 32-bit values.
         uint8_t solenoid = 0, enable = 0, prev_solenoid = 0;
         uint32_t counter_in = 0, counter_out = 0;
-        uint8_t port_index = 0;    // bit of the solenoid nibble that drives the tube
-        uint8_t coin = 0;          // coin code the tube takes
+        uint8_t port_index = 0;  // bit of the solenoid nibble that drives the tube
+        uint8_t coin = 0;        // coin code the tube takes
         uint32_t level = 0;
         uint8_t lo_enable = 0, lo_switch = 0, lo_indicator = 0, lo_invert = 0;
         uint32_t lo_level = 0;
         uint8_t hi_enable = 0, hi_switch = 0;
         uint32_t hi_level = 0;
         uint8_t hi_indicator = 0, hi_invert = 0;
-        uint32_t full_level = 0;   // level at which routing stops
+        uint32_t full_level = 0;  // level at which routing stops
         bool operator==(const Tube&) const = default;
     };
 

@@ -1,7 +1,10 @@
 #include "Ppi8255.h"
 
 namespace {
-uint8_t Pins(uint8_t latch, uint8_t dir) { return uint8_t((latch & ~dir) | dir); }
+uint8_t Pins(uint8_t latch, uint8_t dir)
+{
+    return uint8_t((latch & ~dir) | dir);
+}
 }  // namespace
 
 void Ppi8255::Reset()
@@ -15,10 +18,14 @@ void Ppi8255::Reset()
 uint8_t Ppi8255::Read(unsigned reg) const
 {
     switch (reg) {
-    case 0: return dir_a ? in_a : out_a;
-    case 1: return dir_b ? in_b : out_b;
-    case 2: return uint8_t((out_c & ~dir_c) | (in_c & dir_c));
-    default: return 0xFF;
+        case 0:
+            return dir_a ? in_a : out_a;
+        case 1:
+            return dir_b ? in_b : out_b;
+        case 2:
+            return uint8_t((out_c & ~dir_c) | (in_c & dir_c));
+        default:
+            return 0xFF;
     }
 }
 
@@ -26,19 +33,26 @@ void Ppi8255::Write(unsigned reg, uint8_t value)
 {
     ClearChangeMarks();
     switch (reg) {
-    case 0: SetLatch(out_a, value, dir_a, pins_a, changed_a, written_a); break;
-    case 1: SetLatch(out_b, value, dir_b, pins_b, changed_b, written_b); break;
-    case 2: SetLatch(out_c, value, dir_c, pins_c, changed_c, written_c); break;
-    case 3:
-        if (value & 0x80) {
-            ModeSet(value);
-        } else {  // port C bit set/reset
-            uint8_t bit = uint8_t(1u << ((value >> 1) & 7));
-            SetLatch(out_c, (value & 1) ? uint8_t(out_c | bit) : uint8_t(out_c & ~bit), dir_c, pins_c, changed_c,
-                     written_c);
-        }
-        break;
-    default: break;
+        case 0:
+            SetLatch(out_a, value, dir_a, pins_a, changed_a, written_a);
+            break;
+        case 1:
+            SetLatch(out_b, value, dir_b, pins_b, changed_b, written_b);
+            break;
+        case 2:
+            SetLatch(out_c, value, dir_c, pins_c, changed_c, written_c);
+            break;
+        case 3:
+            if (value & 0x80) {
+                ModeSet(value);
+            } else {  // port C bit set/reset
+                uint8_t bit = uint8_t(1u << ((value >> 1) & 7));
+                SetLatch(out_c, (value & 1) ? uint8_t(out_c | bit) : uint8_t(out_c & ~bit), dir_c, pins_c,
+                         changed_c, written_c);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -48,7 +62,8 @@ void Ppi8255::ClearChangeMarks()
     written_a = written_b = written_c = 0;
 }
 
-void Ppi8255::SetLatch(uint8_t& latch, uint8_t value, uint8_t dir, uint8_t& pins, uint8_t& changed, uint8_t& written)
+void Ppi8255::SetLatch(uint8_t& latch, uint8_t value, uint8_t dir, uint8_t& pins, uint8_t& changed,
+                       uint8_t& written)
 {
     uint8_t old = pins;
     latch = value;

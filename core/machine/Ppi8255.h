@@ -17,17 +17,18 @@ public:
 
     // Fields in the order the machine state writes them.
     uint8_t mode_a = 0, mode_b = 0;
-    uint8_t dir_a = 0, out_a = 0;     // direction: 0xFF input, 0 output; out: output latch
+    uint8_t dir_a = 0, out_a = 0;  // direction: 0xFF input, 0 output; out: output latch
     uint8_t dir_b = 0, out_b = 0;
-    uint8_t dir_c = 0, out_c = 0;     // direction per nibble: 0xF0 upper half input, 0x0F lower half input
-    uint8_t pins_a = 0, pins_b = 0, pins_c = 0;  // (latch AND NOT direction) OR direction
-    uint8_t in_a = 0, in_b = 0, in_c = 0;        // input values supplied by the machine
+    uint8_t dir_c = 0, out_c = 0;  // direction per nibble: 0xF0 upper half input, 0x0F lower half input
+    uint8_t pins_a = 0, pins_b = 0, pins_c = 0;           // (latch AND NOT direction) OR direction
+    uint8_t in_a = 0, in_b = 0, in_c = 0;                 // input values supplied by the machine
     uint8_t changed_a = 0, changed_b = 0, changed_c = 0;  // pins changed by the last write
     uint8_t written_a = 0, written_b = 0, written_c = 0;  // the last write touched this port
 
 private:
     void ClearChangeMarks();
-    void SetLatch(uint8_t& latch, uint8_t value, uint8_t dir, uint8_t& pins, uint8_t& changed, uint8_t& written);
+    void SetLatch(uint8_t& latch, uint8_t value, uint8_t dir, uint8_t& pins, uint8_t& changed,
+                  uint8_t& written);
     void RecomputeAllPins();
     void ModeSet(uint8_t value);
 };

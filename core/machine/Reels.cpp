@@ -6,14 +6,10 @@
 
 namespace {
 constexpr int16_t half_steps[8][16] = {
-    {0, 0, 0, 0, 2, 1, 3, 0, -2, -1, -3, 0, 0, 0, 0, 0},
-    {0, -1, 3, 0, 1, 0, 2, 0, -3, -2, 0, 0, 0, 0, 0, 0},
-    {0, -2, 2, 0, 0, -1, 1, 0, 0, -3, 3, 0, 0, 0, 0, 0},
-    {0, -3, 1, 0, -1, -2, 0, 0, 3, 0, 2, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, -2, -3, -1, 0, 2, 3, 1, 0, 0, 0, 0, 0},
-    {0, 3, -1, 0, -3, 0, -2, 0, 1, 2, 0, 0, 0, 0, 0, 0},
-    {0, 2, -2, 0, 0, 3, -3, 0, 0, 1, -1, 0, 0, 0, 0, 0},
-    {0, 1, -3, 0, 3, 2, 0, 0, -1, 0, -2, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 2, 1, 3, 0, -2, -1, -3, 0, 0, 0, 0, 0}, {0, -1, 3, 0, 1, 0, 2, 0, -3, -2, 0, 0, 0, 0, 0, 0},
+    {0, -2, 2, 0, 0, -1, 1, 0, 0, -3, 3, 0, 0, 0, 0, 0}, {0, -3, 1, 0, -1, -2, 0, 0, 3, 0, 2, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, -2, -3, -1, 0, 2, 3, 1, 0, 0, 0, 0, 0}, {0, 3, -1, 0, -3, 0, -2, 0, 1, 2, 0, 0, 0, 0, 0, 0},
+    {0, 2, -2, 0, 0, 3, -3, 0, 0, 1, -1, 0, 0, 0, 0, 0}, {0, 1, -3, 0, 3, 2, 0, 0, -1, 0, -2, 0, 0, 0, 0, 0},
 };
 constexpr uint32_t speed_change_cycles = 2000;
 constexpr uint32_t stall_cycles = 120000;
@@ -22,9 +18,9 @@ constexpr uint32_t stall_cycles = 120000;
 void ReelBank::Init()
 {
     std::memcpy(step_table, half_steps, sizeof step_table);
-    for (int16_t* field : {reserved_a, reserved_b, reserved_c, reserved_d, reserved_e, reached_zero, reserved_f,
-                           reserved_g, reserved_h, direction, step_count, prev_step_count, stalled, position,
-                           position_out, reserved_i, opto})
+    for (int16_t* field : {reserved_a, reserved_b, reserved_c, reserved_d, reserved_e, reached_zero,
+                           reserved_f, reserved_g, reserved_h, direction, step_count, prev_step_count,
+                           stalled, position, position_out, reserved_i, opto})
         std::memset(field, 0, sizeof(int16_t) * reels);
     for (int r = 0; r < reels; ++r) {
         stalled[r] = 1;

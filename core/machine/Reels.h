@@ -30,15 +30,15 @@ public:
     int16_t reserved_grid[16][reels] = {};
     int16_t reached_zero[reels] = {};
     int16_t reserved_f[reels] = {}, reserved_g[reels] = {}, reserved_h[reels] = {};
-    int16_t direction[reels] = {};        // 1 after a forward step, 0 after a backward one
+    int16_t direction[reels] = {};  // 1 after a forward step, 0 after a backward one
     int16_t step_count[reels] = {};
     int16_t prev_step_count[reels] = {};
     int16_t stalled[reels] = {};
-    int16_t position[reels] = {};         // 0..steps-1
+    int16_t position[reels] = {};  // 0..steps-1
     int16_t position_out[reels] = {};
     int16_t reserved_i[reels] = {};
-    int16_t opto[reels] = {};             // 1 = lit
-    int16_t step_table[8][16] = {};       // half-step delta by (old position AND 7, coil pattern)
+    int16_t opto[reels] = {};                // 1 = lit
+    int16_t step_table[8][16] = {};          // half-step delta by (old position AND 7, coil pattern)
     uint8_t pattern_history[8][reels] = {};  // last eight patterns, entry 0 newest
     uint8_t pattern[reels] = {};
     uint32_t interval[reels] = {}, prev_interval[reels] = {}, since_step[reels] = {};

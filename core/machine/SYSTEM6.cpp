@@ -24,7 +24,10 @@ constexpr int32_t level5 = 0x500;
 constexpr uint8_t meter_sense_bit = 0x10, test_switch_bit = 0x20;
 constexpr uint8_t test_switch = 255;
 
-bool In(unsigned address, unsigned first, unsigned last) { return address >= first && address <= last; }
+bool In(unsigned address, unsigned first, unsigned last)
+{
+    return address >= first && address <= last;
+}
 }  // namespace
 
 SYSTEM6::SYSTEM6()
@@ -80,7 +83,7 @@ bool SYSTEM6::CoinIn(uint8_t mechanism, uint8_t slot, uint8_t code)
 {
     // Checked before anything else: the clock drives switch 72 + the recorded slot.
     if (mechanism >= coin_mech_count || slot >= CoinMech::slots) return false;
-    Sync(true);    // the pulse starts from the devices' present time
+    Sync(true);  // the pulse starts from the devices' present time
     horizon = 0;
     CoinMech& mech = coin_mechs[mechanism];
     // The slot is recorded only for an accepted coin: the clock signals the recorded slot's line, so a
@@ -330,8 +333,9 @@ uint8_t SYSTEM6::ReadDevice8(unsigned address)
 void SYSTEM6::WriteDevice8(unsigned address, uint8_t value)
 {
     bool device = In(address, duart1_base, duart1_end) || In(address, ppi_base, ppi_end) ||
-                  In(address, duart2_base, duart2_end) || address == sound_sample || address == sound_control ||
-                  address == segment_data || address == brightness || address == strobe;
+                  In(address, duart2_base, duart2_end) || address == sound_sample ||
+                  address == sound_control || address == segment_data || address == brightness ||
+                  address == strobe;
     if (address == ignored_output) return;
     if (!device) {
         write_log.Log("Write8", address, value);
@@ -364,29 +368,31 @@ void SYSTEM6::WriteDevice8(unsigned address, uint8_t value)
 bool SYSTEM6::WriteDevice16(unsigned address, uint16_t value)
 {
     switch (address) {
-    case control_word:
-        status_led = (value >> 9) & 1;
-        control_bit8 = (value >> 8) & 1;
-        return true;
-    case reels_0_to_3:
-        for (unsigned reel = 0; reel < 4; ++reel) reels.SetPhase((value >> (4 * reel)) & 15, reel);
-        return true;
-    case reels_4_and_5:
-        reels.SetPhase(value & 15, 4);
-        reels.SetPhase((value >> 4) & 15, 5);
-        return true;
-    case meters_and_tubes:
-        Sync(false);
-        for (unsigned meter = 0; meter < MeterBank::meters; ++meter) meters.Drive(meter, (value >> (10 + meter)) & 1);
-        if (value & 0x10) tubes.Drive(value & 15);
-        AfterDeviceAccess();
-        return true;
-    case lamp_data:
-        Sync(false);
-        lamps.SetColumn(value);
-        AfterDeviceAccess();
-        return true;
-    default: return false;
+        case control_word:
+            status_led = (value >> 9) & 1;
+            control_bit8 = (value >> 8) & 1;
+            return true;
+        case reels_0_to_3:
+            for (unsigned reel = 0; reel < 4; ++reel) reels.SetPhase((value >> (4 * reel)) & 15, reel);
+            return true;
+        case reels_4_and_5:
+            reels.SetPhase(value & 15, 4);
+            reels.SetPhase((value >> 4) & 15, 5);
+            return true;
+        case meters_and_tubes:
+            Sync(false);
+            for (unsigned meter = 0; meter < MeterBank::meters; ++meter)
+                meters.Drive(meter, (value >> (10 + meter)) & 1);
+            if (value & 0x10) tubes.Drive(value & 15);
+            AfterDeviceAccess();
+            return true;
+        case lamp_data:
+            Sync(false);
+            lamps.SetColumn(value);
+            AfterDeviceAccess();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -34,15 +34,15 @@ public:
     static constexpr uint32_t ram_size = 0x4000;
     static constexpr int switch_count = 256;
     static constexpr int coin_mech_count = 8;
-    static constexpr uint32_t feed_interval = 2000;   // cycles between sound feeds and tube sensor updates
+    static constexpr uint32_t feed_interval = 2000;  // cycles between sound feeds and tube sensor updates
 
     SYSTEM6();
     ~SYSTEM6() override = default;
 
     // ---- Entry points of the core library, called between runs. ----
-    void InitialiseDevices();              // every initialise: resets the devices only
-    void Reset();                          // 68000 model and CPU reset from the ROM's vectors
-    int Run(int cycles);                   // returns the cycles executed; 0 before the first Reset
+    void InitialiseDevices();  // every initialise: resets the devices only
+    void Reset();              // 68000 model and CPU reset from the ROM's vectors
+    int Run(int cycles);       // returns the cycles executed; 0 before the first Reset
     void TurnSwitchOn(uint8_t number) { switches[number] = 1; }
     void TurnSwitchOff(uint8_t number) { switches[number] = 0; }
     void SetDIP(uint8_t number, uint8_t on) { switches[number] = on != 0; }
@@ -81,7 +81,7 @@ public:
     void Write32(unsigned address, unsigned value) final;
 
     // ---- Devices and machine state. ----
-    Duart68681 duart1;      // interrupt source; meter sense and switch 255 in, coin lockout out
+    Duart68681 duart1;  // interrupt source; meter sense and switch 255 in, coin lockout out
     Duart68681 duart2;
     Ppi8255 ppi;
     AlphaDisplay alpha;
@@ -113,7 +113,7 @@ private:
     void SetSwitchNibble(unsigned first, uint8_t value);
 
     // Lazy clocking.
-    void Sync(bool last_on_its_own);   // hands the collected instructions to the devices
+    void Sync(bool last_on_its_own);  // hands the collected instructions to the devices
     uint32_t CyclesToNextEvent() const;
     void AfterDeviceAccess() { horizon = CyclesToNextEvent(); }
 
@@ -126,10 +126,10 @@ private:
     void WriteStrobe(uint8_t value);
     void WriteBrightness(uint8_t value);
 
-    uint32_t pending_cycles = 0;       // clocked but not yet handed to the devices
-    uint32_t pending_calls = 0;        // instructions they belong to
-    uint32_t pending_last = 0;         // cycles of the last of them
-    uint32_t horizon = 0;              // pending_cycles below this give the same result in one step
+    uint32_t pending_cycles = 0;  // clocked but not yet handed to the devices
+    uint32_t pending_calls = 0;   // instructions they belong to
+    uint32_t pending_last = 0;    // cycles of the last of them
+    uint32_t horizon = 0;         // pending_cycles below this give the same result in one step
     bool cpu_reset_done = false;
     UnknownAccessLog read_log{"UnknownReads.txt", "reads"};
     UnknownAccessLog write_log{"UnknownWrites.txt", "writes"};

@@ -8,7 +8,10 @@ void SegMatrix::Init()
     SetTimeConstants(segment_rise_time);
 }
 
-void SegMatrix::SetColumn(uint8_t value) { StoreColumnData(value); }
+void SegMatrix::SetColumn(uint8_t value)
+{
+    StoreColumnData(value);
+}
 
 void SegMatrix::SelectStrobe(uint8_t new_column)
 {

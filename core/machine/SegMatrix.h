@@ -10,7 +10,7 @@ public:
 
     // Device reset, with the segments' time constants; the brightness stays.
     void Init();
-    void SetColumn(uint8_t value);            // 0x4800AB
+    void SetColumn(uint8_t value);  // 0x4800AB
     // The strobe write selects the lamps' column; the segments follow it.
     void SelectStrobe(uint8_t new_column);
     // Publishes on and bright for all 256 segments.

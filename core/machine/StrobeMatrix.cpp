@@ -22,8 +22,8 @@ void StrobeMatrix::InitCommon()
 {
     std::memset(on, 0, sizeof on);
     std::memset(bright, 0, sizeof bright);
-    for (int32_t* a : {level, last_level, fade_level, peak_on, on_acc, off_acc, last_on, reserved_a, rise_step,
-                       fall_step})
+    for (int32_t* a :
+         {level, last_level, fade_level, peak_on, on_acc, off_acc, last_on, reserved_a, rise_step, fall_step})
         std::memset(a, 0, sizeof(int32_t) * items);
     std::memset(floor, 0, sizeof floor);
     std::memset(activity, 0, sizeof activity);

@@ -23,14 +23,14 @@ public:
 
     // Fields in the order the machine state writes them (per item, then per column, then the rest);
     // on_acc is not saved.
-    uint8_t on[items] = {};        // output: lit at the last update
-    uint8_t bright[items] = {};    // output: brightness byte at the last update
+    uint8_t on[items] = {};      // output: lit at the last update
+    uint8_t bright[items] = {};  // output: brightness byte at the last update
     int32_t level[items] = {};
     int32_t last_level[items] = {};
     int32_t fade_level[items] = {};
     int32_t peak_on[items] = {};
-    int32_t on_acc[items] = {};    // -accumulator_limit..accumulator_limit
-    int32_t off_acc[items] = {};   // 0..accumulator_limit
+    int32_t on_acc[items] = {};   // -accumulator_limit..accumulator_limit
+    int32_t off_acc[items] = {};  // 0..accumulator_limit
     int32_t last_on[items] = {};
     int32_t reserved_a[items] = {};
     int32_t rise_step[items] = {};
@@ -39,22 +39,22 @@ public:
     int32_t rise_time[items] = {};
     int32_t reserved_b[items] = {};
     int32_t reserved_c[items] = {};
-    uint8_t floor[items] = {};     // lowest brightness of a lit segment
+    uint8_t floor[items] = {};  // lowest brightness of a lit segment
     int32_t activity[columns] = {};
     int32_t active[columns] = {};
     uint32_t data[columns] = {};
     uint32_t prev_data[columns] = {};
-    uint8_t column = 0;            // current strobe column
-    uint8_t clock_column = 0;      // column seen by the last column-change accounting
+    uint8_t column = 0;        // current strobe column
+    uint8_t clock_column = 0;  // column seen by the last column-change accounting
     uint32_t last_change = 0;
     uint32_t change_time = 0;
     uint32_t reserved_d = 0;
-    uint32_t period = 0;           // cycles between the last two column changes
+    uint32_t period = 0;  // cycles between the last two column changes
     uint32_t last_active_period = 0;
-    uint32_t elapsed = 0;          // cycles not yet accounted
+    uint32_t elapsed = 0;  // cycles not yet accounted
     uint32_t change_seen = 0;
     uint8_t reserved_e = 0;
-    uint8_t brightness = 0;        // the common brightness byte
+    uint8_t brightness = 0;  // the common brightness byte
 
 protected:
     void InitCommon();

@@ -1,6 +1,8 @@
 #include "UnknownAccessLog.h"
 
-UnknownAccessLog::UnknownAccessLog(const char* file_name, const char* what) : file_name(file_name), what(what) {}
+UnknownAccessLog::UnknownAccessLog(const char* file_name, const char* what) : file_name(file_name), what(what)
+{
+}
 
 UnknownAccessLog::~UnknownAccessLog()
 {

@@ -25,9 +25,9 @@ private:
     bool Open();
 
     const char* file_name;
-    const char* what;     // "reads" or "writes", for the last line
+    const char* what;  // "reads" or "writes", for the last line
     FILE* file = nullptr;
-    long size = 0;        // bytes in the file
-    bool stopped = false; // limit reached, or the file could not be opened
-    bool dirty = false;   // lines written since the last flush
+    long size = 0;         // bytes in the file
+    bool stopped = false;  // limit reached, or the file could not be opened
+    bool dirty = false;    // lines written since the last flush
 };

@@ -6,12 +6,12 @@ class KeyValueFile;
 
 // The display settings of "../Config.txt". A file that is missing or lacks keys leaves these defaults.
 struct DisplaySettings {
-  uint8_t fullscreen = 0;
-  uint8_t scaling = 1;
-  uint8_t filterType = 1;
-  uint8_t filterModifier = 1;
-  uint16_t screenWidth = 1280;
-  uint16_t screenHeight = 800;
+    uint8_t fullscreen = 0;
+    uint8_t scaling = 1;
+    uint8_t filterType = 1;
+    uint8_t filterModifier = 1;
+    uint16_t screenWidth = 1280;
+    uint16_t screenHeight = 800;
 };
 
 constexpr uint16_t kMinimumScreenWidth = 320;

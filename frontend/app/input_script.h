@@ -13,25 +13,25 @@ class RenderDevice;
 //   30 quit            the loop ends as if the window were closed
 // Lines that are empty or start with '#' are skipped. While a script runs, the real mouse is ignored.
 class InputScript {
- public:
-  bool Load(const std::string& path);  // false when the file cannot be read or a line is not understood
+public:
+    bool Load(const std::string& path);  // false when the file cannot be read or a line is not understood
 
-  // Applies the commands of frame `frame` (counted from 1). Returns false when the script ends the run.
-  bool Apply(long frame, Input& input, RenderDevice& renderDevice);
+    // Applies the commands of frame `frame` (counted from 1). Returns false when the script ends the run.
+    bool Apply(long frame, Input& input, RenderDevice& renderDevice);
 
- private:
-  enum class Kind { Move, Press, Release, Shot, Quit };
-  struct Command {
-    long frame;
-    Kind kind;
-    int x = 0;
-    int y = 0;
-    std::string path;
-  };
+private:
+    enum class Kind { Move, Press, Release, Shot, Quit };
+    struct Command {
+        long frame;
+        Kind kind;
+        int x = 0;
+        int y = 0;
+        std::string path;
+    };
 
-  std::vector<Command> commands_;
-  size_t next_ = 0;
-  int mouseX_ = 0;
-  int mouseY_ = 0;
-  bool leftDown_ = false;
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    int mouseX_ = 0;
+    int mouseY_ = 0;
+    bool leftDown_ = false;
 };

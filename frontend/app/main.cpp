@@ -3,11 +3,12 @@
 
 #include "frontend/app/system.h"
 
-int main() {
-  System* system = new (std::nothrow) System();
-  if (system == nullptr) return 0;
-  if (system->Initialize()) system->Run();
-  system->Shutdown();
-  delete system;
-  return 0;
+int main()
+{
+    System* system = new (std::nothrow) System();
+    if (system == nullptr) return 0;
+    if (system->Initialize()) system->Run();
+    system->Shutdown();
+    delete system;
+    return 0;
 }

@@ -13,25 +13,25 @@ class Window;
 // Reads the settings, owns the window and runs the loop: each turn takes the pending window events, then
 // draws one frame.
 class System {
- public:
-  System();
-  ~System();
+public:
+    System();
+    ~System();
 
-  bool Initialize();
-  void Run();
-  void Shutdown();
+    bool Initialize();
+    void Run();
+    void Shutdown();
 
-  // Reads "../Config.txt" into the settings (defaults stay for what it does not give).
-  void ReadConfig();
+    // Reads "../Config.txt" into the settings (defaults stay for what it does not give).
+    void ReadConfig();
 
-  const DisplaySettings& Settings() const { return settings_; }
+    const DisplaySettings& Settings() const { return settings_; }
 
- private:
-  bool InitializeWindows(uint32_t& renderWidth, uint32_t& renderHeight);
-  bool HandleEvents();  // false when the window was closed
+private:
+    bool InitializeWindows(uint32_t& renderWidth, uint32_t& renderHeight);
+    bool HandleEvents();  // false when the window was closed
 
-  DisplaySettings settings_;
-  std::unique_ptr<platform::Window> window_;
-  Application* application_ = nullptr;
-  bool videoStarted_ = false;
+    DisplaySettings settings_;
+    std::unique_ptr<platform::Window> window_;
+    Application* application_ = nullptr;
+    bool videoStarted_ = false;
 };

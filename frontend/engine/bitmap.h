@@ -9,12 +9,12 @@
 
 // The arguments of one quad draw. Positions are window pixels, origin top-left, y down.
 struct QuadArgs {
-  float x = 0, y = 0;
-  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
-  float width = 0, height = 0;
-  uint8_t rotate = 0;
-  float angle = 0;  // degrees, clockwise on screen
-  bool operator==(const QuadArgs&) const = default;
+    float x = 0, y = 0;
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    float width = 0, height = 0;
+    uint8_t rotate = 0;
+    float angle = 0;  // degrees, clockwise on screen
+    bool operator==(const QuadArgs&) const = default;
 };
 
 // The six vertices of a quad in the centred, y-up space of the orthographic matrix: two triangles, or with
@@ -24,39 +24,39 @@ void BuildQuadVertices(const QuadArgs& args, float screenWidth, float screenHeig
 // A textured rectangle placed in window pixels with a texture rectangle per draw. Its vertices are uploaded
 // only when an argument differs from the last successful upload.
 class Bitmap {
- public:
-  Bitmap() = default;
-  ~Bitmap() = default;  // the owner calls Shutdown
+public:
+    Bitmap() = default;
+    ~Bitmap() = default;  // the owner calls Shutdown
 
-  bool Initialize(float screenWidth, float screenHeight, const char* file, float width, float height);
-  // For owners that load the texture themselves: the screen and image sizes, then the buffers.
-  void SetSizes(float screenWidth, float screenHeight, float width, float height);
-  bool InitializeBuffers();
-  bool LoadTexture(const char* file);
+    bool Initialize(float screenWidth, float screenHeight, const char* file, float width, float height);
+    // For owners that load the texture themselves: the screen and image sizes, then the buffers.
+    void SetSizes(float screenWidth, float screenHeight, float width, float height);
+    bool InitializeBuffers();
+    bool LoadTexture(const char* file);
 
-  bool Render(DeviceContext* context, float x, float y, float uLeft, float uRight, float vTop, float vBottom,
-              float width, float height, uint8_t rotate, float angleDegrees);
-  bool UpdateBuffers(float x, float y, float uLeft, float uRight, float vTop, float vBottom, float width,
-                     float height, uint8_t rotate, float angleDegrees);
-  void RenderBuffers(DeviceContext* context);
+    bool Render(DeviceContext* context, float x, float y, float uLeft, float uRight, float vTop,
+                float vBottom, float width, float height, uint8_t rotate, float angleDegrees);
+    bool UpdateBuffers(float x, float y, float uLeft, float uRight, float vTop, float vBottom, float width,
+                       float height, uint8_t rotate, float angleDegrees);
+    void RenderBuffers(DeviceContext* context);
 
-  int GetIndexCount() const { return 6; }
-  const Texture* GetTexture() const { return texture_.get(); }
-  float ImageWidth() const { return imageWidth_; }
-  float ImageHeight() const { return imageHeight_; }
-  float Width() const { return last_.width; }
-  float Height() const { return last_.height; }
-  // How many times the vertices were uploaded (diagnostics and tests).
-  int UploadCount() const { return uploads_; }
+    int GetIndexCount() const { return 6; }
+    const Texture* GetTexture() const { return texture_.get(); }
+    float ImageWidth() const { return imageWidth_; }
+    float ImageHeight() const { return imageHeight_; }
+    float Width() const { return last_.width; }
+    float Height() const { return last_.height; }
+    // How many times the vertices were uploaded (diagnostics and tests).
+    int UploadCount() const { return uploads_; }
 
-  void Shutdown();
+    void Shutdown();
 
- private:
-  float imageWidth_ = 0, imageHeight_ = 0;
-  float screenWidth_ = 0, screenHeight_ = 0;
-  VertexBuffers buffers_;
-  std::unique_ptr<Texture> texture_;
-  QuadArgs last_;
-  bool uploaded_ = false;
-  int uploads_ = 0;
+private:
+    float imageWidth_ = 0, imageHeight_ = 0;
+    float screenWidth_ = 0, screenHeight_ = 0;
+    VertexBuffers buffers_;
+    std::unique_ptr<Texture> texture_;
+    QuadArgs last_;
+    bool uploaded_ = false;
+    int uploads_ = 0;
 };

@@ -5,20 +5,23 @@
 #include "frontend/engine/shaders.h"
 
 bool DrawBitmap(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
-                float width, float height, float uLeft, float uRight, float vTop, float vBottom) {
-  if (!bitmap.Render(deviceContext, x, y, uLeft, uRight, vTop, vBottom, width, height, 0, 0.0f)) return false;
-  Matrix world, view, ortho;
-  context.renderDevice->GetWorldMatrix(world);
-  context.camera->GetViewMatrix(view);
-  context.renderDevice->GetOrthoMatrix(ortho);
-  const float white[4] = {1, 1, 1, 1};
-  return context.textureShader->Render(deviceContext, bitmap.GetIndexCount(), world, view, ortho,
-                                       bitmap.GetTexture(), white);
+                float width, float height, float uLeft, float uRight, float vTop, float vBottom)
+{
+    if (!bitmap.Render(deviceContext, x, y, uLeft, uRight, vTop, vBottom, width, height, 0, 0.0f))
+        return false;
+    Matrix world, view, ortho;
+    context.renderDevice->GetWorldMatrix(world);
+    context.camera->GetViewMatrix(view);
+    context.renderDevice->GetOrthoMatrix(ortho);
+    const float white[4] = {1, 1, 1, 1};
+    return context.textureShader->Render(deviceContext, bitmap.GetIndexCount(), world, view, ortho,
+                                         bitmap.GetTexture(), white);
 }
 
-bool DrawText(const ScreenContext& context, DeviceContext* deviceContext, Text& text, const float extra[4]) {
-  Matrix world, ortho;
-  context.renderDevice->GetWorldMatrix(world);
-  context.renderDevice->GetOrthoMatrix(ortho);
-  return text.Render(deviceContext, context.fontShader, world, ortho, extra);
+bool DrawText(const ScreenContext& context, DeviceContext* deviceContext, Text& text, const float extra[4])
+{
+    Matrix world, ortho;
+    context.renderDevice->GetWorldMatrix(world);
+    context.renderDevice->GetOrthoMatrix(ortho);
+    return text.Render(deviceContext, context.fontShader, world, ortho, extra);
 }

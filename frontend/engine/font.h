@@ -9,9 +9,9 @@
 
 // One printable ASCII glyph: its horizontal range in the font texture and its width in pixels.
 struct Glyph {
-  float left = 0;
-  float right = 0;
-  int width = 0;
+    float left = 0;
+    float right = 0;
+    int width = 0;
 };
 
 constexpr int kGlyphCount = 95;  // characters 32 (space) to 126
@@ -23,27 +23,27 @@ int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount]);
 
 // A bitmap font: the glyph table and the texture holding the glyphs side by side.
 class Font {
- public:
-  Font(float screenWidth, float screenHeight) : screenHeight_(screenHeight), screenWidth_(screenWidth) {}
+public:
+    Font(float screenWidth, float screenHeight) : screenHeight_(screenHeight), screenWidth_(screenWidth) {}
 
-  bool LoadFontData(const char* file);  // false when the file cannot be opened
-  bool LoadTexture(const char* file);
-  void Shutdown();
+    bool LoadFontData(const char* file);  // false when the file cannot be opened
+    bool LoadTexture(const char* file);
+    void Shutdown();
 
-  // Lays out text from (x, y), the top-left corner in the centred, y-up space, into six vertices a character.
-  // With scale the glyphs are sized for the 2560 x 1600 design space. Text wider than maxWidth is squeezed
-  // (never clipped); a blank moves 6 pixels. Characters without a glyph draw as '?'.
-  void BuildVertexArray(TexturedVertex* vertices, const char* text, float x, float y, float glyphHeight,
-                        bool scale, int maxWidth);
+    // Lays out text from (x, y), the top-left corner in the centred, y-up space, into six vertices a character.
+    // With scale the glyphs are sized for the 2560 x 1600 design space. Text wider than maxWidth is squeezed
+    // (never clipped); a blank moves 6 pixels. Characters without a glyph draw as '?'.
+    void BuildVertexArray(TexturedVertex* vertices, const char* text, float x, float y, float glyphHeight,
+                          bool scale, int maxWidth);
 
-  const Texture* GetTexture() const { return texture_.get(); }
-  const Glyph& GlyphFor(char c) const;
+    const Texture* GetTexture() const { return texture_.get(); }
+    const Glyph& GlyphFor(char c) const;
 
- private:
-  float screenHeight_ = 0;
-  float screenWidth_ = 0;
-  float scaleX_ = 1;
-  float scaleY_ = 1;
-  Glyph glyphs_[kGlyphCount];
-  std::unique_ptr<Texture> texture_;
+private:
+    float screenHeight_ = 0;
+    float screenWidth_ = 0;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    Glyph glyphs_[kGlyphCount];
+    std::unique_ptr<Texture> texture_;
 };

@@ -3,13 +3,13 @@
 // 4x4 matrices in the row-vector convention of the drawing code (a point is a row vector multiplied from the
 // left: p' = p * M), stored row by row. Shaders receive them transposed and multiply the same way round.
 struct Vector3 {
-  float x = 0, y = 0, z = 0;
+    float x = 0, y = 0, z = 0;
 };
 
 struct Matrix {
-  float m[16] = {};
-  float& operator()(int row, int column) { return m[row * 4 + column]; }
-  float operator()(int row, int column) const { return m[row * 4 + column]; }
+    float m[16] = {};
+    float& operator()(int row, int column) { return m[row * 4 + column]; }
+    float operator()(int row, int column) const { return m[row * 4 + column]; }
 };
 
 Matrix MatrixIdentity();

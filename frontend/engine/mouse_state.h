@@ -14,9 +14,9 @@ constexpr uint8_t kDisabled = 4;
 }  // namespace mouse_state
 
 struct MouseHit {
-  uint8_t clicked = 0;
-  uint8_t previousState = 0;
-  uint8_t state = 0;
+    uint8_t clicked = 0;
+    uint8_t previousState = 0;
+    uint8_t state = 0;
 };
 
 // Which owner states an object keeps through the hit test.
@@ -29,8 +29,9 @@ bool InsideWithFloatEdges(int mx, int my, int left, int top, float width, float 
 void UpdateMouseHit(MouseHit& hit, bool inside, bool leftButtonDown, KeptStates kept);
 
 // Returns the click latch and clears it.
-inline bool TakeClick(MouseHit& hit) {
-  const bool clicked = hit.clicked != 0;
-  hit.clicked = 0;
-  return clicked;
+inline bool TakeClick(MouseHit& hit)
+{
+    const bool clicked = hit.clicked != 0;
+    hit.clicked = 0;
+    return clicked;
 }

@@ -11,12 +11,12 @@ struct Position;
 
 // The engine pointers every menu screen and many engine objects hold.
 struct ScreenContext {
-  Camera* camera = nullptr;
-  RenderDevice* renderDevice = nullptr;
-  TextureShader* textureShader = nullptr;
-  FontShader* fontShader = nullptr;
-  Position* position = nullptr;
-  Timer* timer = nullptr;
-  GfxManagement* gfx = nullptr;
-  Input* input = nullptr;
+    Camera* camera = nullptr;
+    RenderDevice* renderDevice = nullptr;
+    TextureShader* textureShader = nullptr;
+    FontShader* fontShader = nullptr;
+    Position* position = nullptr;
+    Timer* timer = nullptr;
+    GfxManagement* gfx = nullptr;
+    Input* input = nullptr;
 };

@@ -11,63 +11,69 @@
 
 namespace {
 
-bool ReadFile(const char* path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return true;
+bool ReadFile(const char* path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
 }
 
 // The info log of a shader (glGetShaderiv, glGetShaderInfoLog) or a program (glGetProgramiv, glGetProgramInfoLog).
 template <class GetParameter, class GetInfoLog>
-std::string InfoLog(GLuint object, GetParameter getParameter, GetInfoLog getInfoLog) {
-  GLint length = 0;
-  getParameter(object, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) getInfoLog(object, length, nullptr, log.data());
-  return log;
+std::string InfoLog(GLuint object, GetParameter getParameter, GetInfoLog getInfoLog)
+{
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) getInfoLog(object, length, nullptr, log.data());
+    return log;
 }
 
 // Compiles one stage; 0 after reporting a missing file or a compile error.
-GLuint CompileStage(platform::Window* window, const char* path, GLenum stage) {
-  std::string source;
-  if (!ReadFile(path, source)) {
-    platform::ShowMessageBox(window, "Missing Shader File", path);
-    return 0;
-  }
-  const GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled != GL_TRUE) {
-    ShaderBase::OutputShaderErrorMessage(InfoLog(shader, glGetShaderiv, glGetShaderInfoLog), window, path);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+GLuint CompileStage(platform::Window* window, const char* path, GLenum stage)
+{
+    std::string source;
+    if (!ReadFile(path, source)) {
+        platform::ShowMessageBox(window, "Missing Shader File", path);
+        return 0;
+    }
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        ShaderBase::OutputShaderErrorMessage(InfoLog(shader, glGetShaderiv, glGetShaderInfoLog), window,
+                                             path);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
 }
 
-GLuint CreateUniformBuffer(size_t size) {
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_UNIFORM_BUFFER, buffer);
-  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
-  glBindBuffer(GL_UNIFORM_BUFFER, 0);
-  return buffer;
+GLuint CreateUniformBuffer(size_t size)
+{
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    return buffer;
 }
 
 // Maps with discard and writes the whole block; false when the map fails.
-bool WriteUniformBuffer(GLuint buffer, GLuint binding, const void* data, size_t size) {
-  glBindBuffer(GL_UNIFORM_BUFFER, buffer);
-  void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size),
-                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-  if (mapped == nullptr) return false;
-  std::memcpy(mapped, data, size);
-  if (glUnmapBuffer(GL_UNIFORM_BUFFER) != GL_TRUE) return false;
-  glBindBufferBase(GL_UNIFORM_BUFFER, binding, buffer);
-  return true;
+bool WriteUniformBuffer(GLuint buffer, GLuint binding, const void* data, size_t size)
+{
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size),
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (mapped == nullptr) return false;
+    std::memcpy(mapped, data, size);
+    if (glUnmapBuffer(GL_UNIFORM_BUFFER) != GL_TRUE) return false;
+    glBindBufferBase(GL_UNIFORM_BUFFER, binding, buffer);
+    return true;
 }
 
 constexpr GLuint kVertexBinding = 0;
@@ -76,116 +82,128 @@ constexpr GLuint kPixelBinding = 1;
 }  // namespace
 
 void ShaderBase::OutputShaderErrorMessage(const std::string& message, platform::Window* window,
-                                          const char* shaderFile) {
-  std::ofstream("shader-error.txt", std::ios::binary | std::ios::trunc) << message;
-  platform::ShowMessageBox(window, shaderFile, "Error compiling shader.  Check shader-error.txt for message.");
+                                          const char* shaderFile)
+{
+    std::ofstream("shader-error.txt", std::ios::binary | std::ios::trunc) << message;
+    platform::ShowMessageBox(window, shaderFile,
+                             "Error compiling shader.  Check shader-error.txt for message.");
 }
 
 bool ShaderBase::InitializeProgram(platform::Window* window, const ShaderFiles& files, bool withSampler,
-                                   uint8_t filterType, uint8_t filterModifier) {
-  Shutdown();
-  const GLuint vertexShader = CompileStage(window, files.vertexFile, GL_VERTEX_SHADER);
-  if (vertexShader == 0) return false;
-  const GLuint pixelShader = CompileStage(window, files.pixelFile, GL_FRAGMENT_SHADER);
-  if (pixelShader == 0) {
+                                   uint8_t filterType, uint8_t filterModifier)
+{
+    Shutdown();
+    const GLuint vertexShader = CompileStage(window, files.vertexFile, GL_VERTEX_SHADER);
+    if (vertexShader == 0) return false;
+    const GLuint pixelShader = CompileStage(window, files.pixelFile, GL_FRAGMENT_SHADER);
+    if (pixelShader == 0) {
+        glDeleteShader(vertexShader);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertexShader);
+    glAttachShader(program_, pixelShader);
+    glLinkProgram(program_);
+    glDetachShader(program_, vertexShader);
+    glDetachShader(program_, pixelShader);
     glDeleteShader(vertexShader);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertexShader);
-  glAttachShader(program_, pixelShader);
-  glLinkProgram(program_);
-  glDetachShader(program_, vertexShader);
-  glDetachShader(program_, pixelShader);
-  glDeleteShader(vertexShader);
-  glDeleteShader(pixelShader);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    OutputShaderErrorMessage(InfoLog(program_, glGetProgramiv, glGetProgramInfoLog), window, files.pixelFile);
-    Shutdown();
-    return false;
-  }
+    glDeleteShader(pixelShader);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        OutputShaderErrorMessage(InfoLog(program_, glGetProgramiv, glGetProgramInfoLog), window,
+                                 files.pixelFile);
+        Shutdown();
+        return false;
+    }
 
-  if (!CheckBlock(window, files.vertexFile, "MatrixBuffer", files.vertexBlockSize, kVertexBinding) ||
-      !CheckBlock(window, files.pixelFile, "PixelBuffer", files.pixelBlockSize, kPixelBinding)) {
-    Shutdown();
-    return false;
-  }
-  glUseProgram(program_);
-  const char* const samplerNames[] = {"shaderTexture", "shaderTexture2"};
-  for (int unit = 0; unit < files.textureCount; ++unit) {
-    const GLint location = glGetUniformLocation(program_, samplerNames[unit]);
-    if (location >= 0) glUniform1i(location, unit);
-  }
-  glUseProgram(0);
+    if (!CheckBlock(window, files.vertexFile, "MatrixBuffer", files.vertexBlockSize, kVertexBinding) ||
+        !CheckBlock(window, files.pixelFile, "PixelBuffer", files.pixelBlockSize, kPixelBinding)) {
+        Shutdown();
+        return false;
+    }
+    glUseProgram(program_);
+    const char* const samplerNames[] = {"shaderTexture", "shaderTexture2"};
+    for (int unit = 0; unit < files.textureCount; ++unit) {
+        const GLint location = glGetUniformLocation(program_, samplerNames[unit]);
+        if (location >= 0) glUniform1i(location, unit);
+    }
+    glUseProgram(0);
 
-  vertexBlockSize_ = files.vertexBlockSize;
-  pixelBlockSize_ = files.pixelBlockSize;
-  vertexBlock_ = CreateUniformBuffer(vertexBlockSize_);
-  pixelBlock_ = CreateUniformBuffer(pixelBlockSize_);
-  if (vertexBlock_ == 0 || pixelBlock_ == 0) return false;
-  if (withSampler) {
-    sampler_ = CreateSampler(filterType, filterModifier);
-    if (sampler_ == 0) return false;
-  }
-  return glGetError() == GL_NO_ERROR;
+    vertexBlockSize_ = files.vertexBlockSize;
+    pixelBlockSize_ = files.pixelBlockSize;
+    vertexBlock_ = CreateUniformBuffer(vertexBlockSize_);
+    pixelBlock_ = CreateUniformBuffer(pixelBlockSize_);
+    if (vertexBlock_ == 0 || pixelBlock_ == 0) return false;
+    if (withSampler) {
+        sampler_ = CreateSampler(filterType, filterModifier);
+        if (sampler_ == 0) return false;
+    }
+    return glGetError() == GL_NO_ERROR;
 }
 
 // The program's block must have exactly the byte size the drawing code writes.
 bool ShaderBase::CheckBlock(platform::Window* window, const char* file, const char* block, size_t expected,
-                            GLuint binding) {
-  const GLuint index = glGetUniformBlockIndex(program_, block);
-  GLint size = -1;
-  if (index != GL_INVALID_INDEX) glGetActiveUniformBlockiv(program_, index, GL_UNIFORM_BLOCK_DATA_SIZE, &size);
-  if (size != static_cast<GLint>(expected)) {
-    OutputShaderErrorMessage(std::string("uniform block ") + block + " has " + std::to_string(size) +
-                                 " bytes; the program writes " + std::to_string(expected) + "\n",
-                             window, file);
-    return false;
-  }
-  glUniformBlockBinding(program_, index, binding);
-  return true;
+                            GLuint binding)
+{
+    const GLuint index = glGetUniformBlockIndex(program_, block);
+    GLint size = -1;
+    if (index != GL_INVALID_INDEX)
+        glGetActiveUniformBlockiv(program_, index, GL_UNIFORM_BLOCK_DATA_SIZE, &size);
+    if (size != static_cast<GLint>(expected)) {
+        OutputShaderErrorMessage(std::string("uniform block ") + block + " has " + std::to_string(size) +
+                                     " bytes; the program writes " + std::to_string(expected) + "\n",
+                                 window, file);
+        return false;
+    }
+    glUniformBlockBinding(program_, index, binding);
+    return true;
 }
 
-bool ShaderBase::SetMatrices(const Matrix& world, const Matrix& view, const Matrix& ortho, const Float4* leading) {
-  std::vector<float> block(vertexBlockSize_ / sizeof(float));
-  float* out = block.data();
-  if (leading != nullptr) {
-    std::memcpy(out, leading, sizeof(Float4));
-    out += 4;
-  }
-  for (const Matrix* matrix : {&world, &view, &ortho}) {
-    const Matrix transposed = MatrixTranspose(*matrix);
-    std::memcpy(out, transposed.m, sizeof(transposed.m));
-    out += 16;
-  }
-  return WriteUniformBuffer(vertexBlock_, kVertexBinding, block.data(), vertexBlockSize_);
+bool ShaderBase::SetMatrices(const Matrix& world, const Matrix& view, const Matrix& ortho,
+                             const Float4* leading)
+{
+    std::vector<float> block(vertexBlockSize_ / sizeof(float));
+    float* out = block.data();
+    if (leading != nullptr) {
+        std::memcpy(out, leading, sizeof(Float4));
+        out += 4;
+    }
+    for (const Matrix* matrix : {&world, &view, &ortho}) {
+        const Matrix transposed = MatrixTranspose(*matrix);
+        std::memcpy(out, transposed.m, sizeof(transposed.m));
+        out += 16;
+    }
+    return WriteUniformBuffer(vertexBlock_, kVertexBinding, block.data(), vertexBlockSize_);
 }
 
-bool ShaderBase::SetPixelBlock(const void* data) {
-  return WriteUniformBuffer(pixelBlock_, kPixelBinding, data, pixelBlockSize_);
+bool ShaderBase::SetPixelBlock(const void* data)
+{
+    return WriteUniformBuffer(pixelBlock_, kPixelBinding, data, pixelBlockSize_);
 }
 
-void ShaderBase::BindTextures(const Texture* texture0, const Texture* texture1) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture0 != nullptr ? texture0->Id() : 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, texture1 != nullptr ? texture1->Id() : 0);
-  glActiveTexture(GL_TEXTURE0);
+void ShaderBase::BindTextures(const Texture* texture0, const Texture* texture1)
+{
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture0 != nullptr ? texture0->Id() : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture1 != nullptr ? texture1->Id() : 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
-void ShaderBase::RenderShader(DeviceContext* context, int indexCount) {
-  glUseProgram(program_);
-  glBindSampler(0, sampler_);
-  glBindSampler(1, sampler_);
-  context->DrawIndexed(indexCount);
+void ShaderBase::RenderShader(DeviceContext* context, int indexCount)
+{
+    glUseProgram(program_);
+    glBindSampler(0, sampler_);
+    glBindSampler(1, sampler_);
+    context->DrawIndexed(indexCount);
 }
 
-void ShaderBase::Shutdown() {
-  if (pixelBlock_ != 0) glDeleteBuffers(1, &pixelBlock_);
-  if (sampler_ != 0) glDeleteSamplers(1, &sampler_);
-  if (vertexBlock_ != 0) glDeleteBuffers(1, &vertexBlock_);
-  if (program_ != 0) glDeleteProgram(program_);
-  pixelBlock_ = sampler_ = vertexBlock_ = program_ = 0;
+void ShaderBase::Shutdown()
+{
+    if (pixelBlock_ != 0) glDeleteBuffers(1, &pixelBlock_);
+    if (sampler_ != 0) glDeleteSamplers(1, &sampler_);
+    if (vertexBlock_ != 0) glDeleteBuffers(1, &vertexBlock_);
+    if (program_ != 0) glDeleteProgram(program_);
+    pixelBlock_ = sampler_ = vertexBlock_ = program_ = 0;
 }

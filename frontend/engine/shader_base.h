@@ -13,53 +13,55 @@ class Window;
 }
 
 struct Float4 {
-  float x = 0, y = 0, z = 0, w = 0;
+    float x = 0, y = 0, z = 0, w = 0;
 };
 
 // What distinguishes one shader object: its GLSL file pair, the byte sizes of its two uniform blocks (std140:
 // "MatrixBuffer" in the vertex stage at binding 0, "PixelBuffer" in the pixel stage at binding 1) and how many
 // textures it samples (uniforms "shaderTexture" on unit 0 and "shaderTexture2" on unit 1).
 struct ShaderFiles {
-  const char* vertexFile;
-  const char* pixelFile;
-  size_t vertexBlockSize;
-  size_t pixelBlockSize;
-  int textureCount;
+    const char* vertexFile;
+    const char* pixelFile;
+    size_t vertexBlockSize;
+    size_t pixelBlockSize;
+    int textureCount;
 };
 
 // One GLSL program with its uniform buffers and (when it samples textures) its sampler.
 class ShaderBase {
- public:
-  ShaderBase() = default;
-  virtual ~ShaderBase() = default;  // the owner calls Shutdown while the GL context exists
-  ShaderBase(const ShaderBase&) = delete;
-  ShaderBase& operator=(const ShaderBase&) = delete;
+public:
+    ShaderBase() = default;
+    virtual ~ShaderBase() = default;  // the owner calls Shutdown while the GL context exists
+    ShaderBase(const ShaderBase&) = delete;
+    ShaderBase& operator=(const ShaderBase&) = delete;
 
-  // Sets the program, binds the sampler to units 0 and 1 and draws indexCount indices of the bound vertex input.
-  void RenderShader(DeviceContext* context, int indexCount);
-  void Shutdown();
+    // Sets the program, binds the sampler to units 0 and 1 and draws indexCount indices of the bound vertex input.
+    void RenderShader(DeviceContext* context, int indexCount);
+    void Shutdown();
 
-  GLuint Program() const { return program_; }
+    GLuint Program() const { return program_; }
 
-  // Writes a compiler or linker message to "shader-error.txt" (replacing it) and says so in a message box.
-  static void OutputShaderErrorMessage(const std::string& message, platform::Window* window,
-                                       const char* shaderFile);
+    // Writes a compiler or linker message to "shader-error.txt" (replacing it) and says so in a message box.
+    static void OutputShaderErrorMessage(const std::string& message, platform::Window* window,
+                                         const char* shaderFile);
 
- protected:
-  bool InitializeProgram(platform::Window* window, const ShaderFiles& files, bool withSampler, uint8_t filterType,
-                         uint8_t filterModifier);
-  // The vertex block: world, view and orthographic matrix, transposed, after an optional leading float4.
-  bool SetMatrices(const Matrix& world, const Matrix& view, const Matrix& ortho, const Float4* leading = nullptr);
-  bool SetPixelBlock(const void* data);
-  static void BindTextures(const Texture* texture0, const Texture* texture1);
+protected:
+    bool InitializeProgram(platform::Window* window, const ShaderFiles& files, bool withSampler,
+                           uint8_t filterType, uint8_t filterModifier);
+    // The vertex block: world, view and orthographic matrix, transposed, after an optional leading float4.
+    bool SetMatrices(const Matrix& world, const Matrix& view, const Matrix& ortho,
+                     const Float4* leading = nullptr);
+    bool SetPixelBlock(const void* data);
+    static void BindTextures(const Texture* texture0, const Texture* texture1);
 
- private:
-  bool CheckBlock(platform::Window* window, const char* file, const char* block, size_t expected, GLuint binding);
+private:
+    bool CheckBlock(platform::Window* window, const char* file, const char* block, size_t expected,
+                    GLuint binding);
 
-  GLuint program_ = 0;
-  GLuint vertexBlock_ = 0;
-  GLuint pixelBlock_ = 0;
-  GLuint sampler_ = 0;
-  size_t vertexBlockSize_ = 0;
-  size_t pixelBlockSize_ = 0;
+    GLuint program_ = 0;
+    GLuint vertexBlock_ = 0;
+    GLuint pixelBlock_ = 0;
+    GLuint sampler_ = 0;
+    size_t vertexBlockSize_ = 0;
+    size_t pixelBlockSize_ = 0;
 };

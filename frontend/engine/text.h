@@ -16,69 +16,70 @@ constexpr int kMaxTextLength = 150;
 
 // The vertex buffer of one text line: six vertices a character.
 struct Sentence {
-  VertexBuffers buffers;
-  int vertexCount = kMaxTextLength * 6;
-  int indexCount = kMaxTextLength * 6;
-  int maxLength = kMaxTextLength;
-  float red = 0, green = 0, blue = 0;
+    VertexBuffers buffers;
+    int vertexCount = kMaxTextLength * 6;
+    int indexCount = kMaxTextLength * 6;
+    int maxLength = kMaxTextLength;
+    float red = 0, green = 0, blue = 0;
 };
 
 // Font files by type: 0 menu buttons, 1 edit fields and game texts.
 struct FontFiles {
-  const char* data;
-  const char* texture;
+    const char* data;
+    const char* texture;
 };
 extern const FontFiles kFontFiles[2];
 extern const FontFiles kStatusFontFiles;
 
 // One line of up to 150 characters in a bitmap font, with the editing of the game screen's fields.
 class Text {
- public:
-  Text() = default;
-  virtual ~Text() = default;
+public:
+    Text() = default;
+    virtual ~Text() = default;
 
-  bool Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView,
-                  uint32_t fontType);
-  bool InitializeSentence();
-  void Shutdown();
+    bool Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView,
+                    uint32_t fontType);
+    bool InitializeSentence();
+    void Shutdown();
 
-  bool SetText(const char* s, DeviceContext* context, const float rgb[3], float x, float y, int maxWidth,
-               float glyphHeight, uint8_t scale);
-  bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green, float blue,
-                      DeviceContext* context, int maxWidth, float glyphHeight, uint8_t scale);
-  bool RenderSentence(Sentence* sentence, DeviceContext* context, FontShader* shader, const Matrix& world,
-                      const Matrix& ortho, const float extra[4]);
-  // The own sentence, drawn.
-  bool Render(DeviceContext* context, FontShader* shader, const Matrix& world, const Matrix& ortho,
-              const float extra[4]) {
-    return RenderSentence(sentence_, context, shader, world, ortho, extra);
-  }
+    bool SetText(const char* s, DeviceContext* context, const float rgb[3], float x, float y, int maxWidth,
+                 float glyphHeight, uint8_t scale);
+    bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
+                        float blue, DeviceContext* context, int maxWidth, float glyphHeight, uint8_t scale);
+    bool RenderSentence(Sentence* sentence, DeviceContext* context, FontShader* shader, const Matrix& world,
+                        const Matrix& ortho, const float extra[4]);
+    // The own sentence, drawn.
+    bool Render(DeviceContext* context, FontShader* shader, const Matrix& world, const Matrix& ortho,
+                const float extra[4])
+    {
+        return RenderSentence(sentence_, context, shader, world, ortho, extra);
+    }
 
-  // Scan code (with shift) to the character it types; 0 for keys that type nothing.
-  static uint8_t KeyToChar(uint8_t scanCode, bool shift);
-  bool AppendKey(uint8_t scanCode, bool shift);  // a full text takes nothing more
-  bool Backspace();
-  uint32_t ParseUnsigned() const;  // the digits of the text as a number, others skipped, wrapping at 2^32
+    // Scan code (with shift) to the character it types; 0 for keys that type nothing.
+    static uint8_t KeyToChar(uint8_t scanCode, bool shift);
+    bool AppendKey(uint8_t scanCode, bool shift);  // a full text takes nothing more
+    bool Backspace();
+    uint32_t ParseUnsigned() const;  // the digits of the text as a number, others skipped, wrapping at 2^32
 
-  const char* GetText() const { return text_; }
-  Sentence* GetSentence() { return sentence_; }
-  const Font* GetFont() const { return font_; }
+    const char* GetText() const { return text_; }
+    Sentence* GetSentence() { return sentence_; }
+    const Font* GetFont() const { return font_; }
 
- protected:
-  bool InitializeWithFont(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView,
-                          const FontFiles& files);
+protected:
+    bool InitializeWithFont(platform::Window* window, float screenWidth, float screenHeight,
+                            const Matrix& baseView, const FontFiles& files);
 
-  char text_[kMaxTextLength + 1] = {};
-  float screenWidth_ = 0, screenHeight_ = 0;
-  Matrix baseView_ = MatrixIdentity();
-  Font* font_ = nullptr;
-  Sentence* sentence_ = nullptr;
+    char text_[kMaxTextLength + 1] = {};
+    float screenWidth_ = 0, screenHeight_ = 0;
+    Matrix baseView_ = MatrixIdentity();
+    Font* font_ = nullptr;
+    Sentence* sentence_ = nullptr;
 };
 
 // The status line: the status font, no design-space scaling, a maximum width of 5000.
 class StatusText : public Text {
- public:
-  bool Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView);
-  bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green, float blue,
-                      DeviceContext* context, float glyphHeight);
+public:
+    bool Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView);
+    bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
+                        float blue, DeviceContext* context, float glyphHeight);
 };

@@ -2,56 +2,60 @@
 
 #include <FreeImage.h>
 
-bool Texture::LoadFromFile(const std::string& path) {
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-  if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
-  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return false;
-  FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
-  if (loaded == nullptr) return false;
-  FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
-  FreeImage_Unload(loaded);
-  if (image == nullptr) return false;
-  // FreeImage keeps rows bottom-up; the texture wants the top row first.
-  const bool flipped = FreeImage_FlipVertical(image) != 0;
-  const int width = static_cast<int>(FreeImage_GetWidth(image));
-  const int height = static_cast<int>(FreeImage_GetHeight(image));
-  const bool packed = FreeImage_GetPitch(image) == static_cast<unsigned>(width) * 4;
-  const bool created = flipped && packed && CreateFromPixels(width, height, FreeImage_GetBits(image));
-  FreeImage_Unload(image);
-  return created;
+bool Texture::LoadFromFile(const std::string& path)
+{
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return false;
+    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+    if (loaded == nullptr) return false;
+    FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
+    FreeImage_Unload(loaded);
+    if (image == nullptr) return false;
+    // FreeImage keeps rows bottom-up; the texture wants the top row first.
+    const bool flipped = FreeImage_FlipVertical(image) != 0;
+    const int width = static_cast<int>(FreeImage_GetWidth(image));
+    const int height = static_cast<int>(FreeImage_GetHeight(image));
+    const bool packed = FreeImage_GetPitch(image) == static_cast<unsigned>(width) * 4;
+    const bool created = flipped && packed && CreateFromPixels(width, height, FreeImage_GetBits(image));
+    FreeImage_Unload(image);
+    return created;
 }
 
-bool Texture::CreateFromPixels(int width, int height, const uint8_t* bgra) {
-  Release();
-  if (width <= 0 || height <= 0) return false;
-  glGenTextures(1, &id_);
-  glBindTexture(GL_TEXTURE_2D, id_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
-  // Only the top level exists and is sampled.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  width_ = width;
-  height_ = height;
-  if (glGetError() != GL_NO_ERROR) {
+bool Texture::CreateFromPixels(int width, int height, const uint8_t* bgra)
+{
     Release();
-    return false;
-  }
-  return true;
+    if (width <= 0 || height <= 0) return false;
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+    // Only the top level exists and is sampled.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    width_ = width;
+    height_ = height;
+    if (glGetError() != GL_NO_ERROR) {
+        Release();
+        return false;
+    }
+    return true;
 }
 
-void Texture::Release() {
-  if (id_ != 0) glDeleteTextures(1, &id_);
-  id_ = 0;
-  width_ = height_ = 0;
+void Texture::Release()
+{
+    if (id_ != 0) glDeleteTextures(1, &id_);
+    id_ = 0;
+    width_ = height_ = 0;
 }
 
-bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file) {
-  texture = std::make_unique<Texture>();
-  if (!texture->LoadFromFile(file)) {
-    texture.reset();
-    return false;
-  }
-  return true;
+bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file)
+{
+    texture = std::make_unique<Texture>();
+    if (!texture->LoadFromFile(file)) {
+        texture.reset();
+        return false;
+    }
+    return true;
 }

@@ -6,26 +6,26 @@
 
 // Vertex layouts of the drawables: position (x, y, z) with or without a texture coordinate (u, v).
 struct TexturedVertex {
-  float x, y, z, u, v;
+    float x, y, z, u, v;
 };
 struct PositionVertex {
-  float x, y, z;
+    float x, y, z;
 };
 
 // One drawable's buffers: a dynamic vertex buffer (zero-filled at creation), an index buffer holding 0..n-1 and
 // the vertex array that ties them to the attribute slots (0 position, 1 texture coordinate).
 class VertexBuffers {
- public:
-  bool Create(int vertexCount, bool textured);
-  // Replaces the vertex data (mapped with discard); false when the buffer cannot be mapped.
-  bool Upload(const void* vertices, size_t bytes);
-  void Bind(DeviceContext* context, Topology topology) const;
-  void Release();
-  int IndexCount() const { return count_; }
+public:
+    bool Create(int vertexCount, bool textured);
+    // Replaces the vertex data (mapped with discard); false when the buffer cannot be mapped.
+    bool Upload(const void* vertices, size_t bytes);
+    void Bind(DeviceContext* context, Topology topology) const;
+    void Release();
+    int IndexCount() const { return count_; }
 
- private:
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
-  int count_ = 0;
+private:
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    int count_ = 0;
 };

@@ -22,147 +22,166 @@ GfxManagement::~GfxManagement() = default;
 bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
                                Position* position, platform::Window* window, const Matrix& baseView,
                                float screenWidth, float screenHeight, uint8_t fullscreen, uint8_t filterType,
-                               uint8_t filterModifier) {
-  renderDevice_ = renderDevice;
-  camera_ = camera;
-  input_ = input;
-  timer_ = timer;
-  position_ = position;
-  window_ = window;
-  screenWidth_ = screenWidth;
-  screenHeight_ = screenHeight;
-  fullscreen_ = fullscreen;
-  filterType_ = filterType;
-  filterModifier_ = filterModifier;
-  switcher_ = std::make_unique<ScreenSwitcher>(*this, window, screenWidth, screenHeight);
+                               uint8_t filterModifier)
+{
+    renderDevice_ = renderDevice;
+    camera_ = camera;
+    input_ = input;
+    timer_ = timer;
+    position_ = position;
+    window_ = window;
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    fullscreen_ = fullscreen;
+    filterType_ = filterType;
+    filterModifier_ = filterModifier;
+    switcher_ = std::make_unique<ScreenSwitcher>(*this, window, screenWidth, screenHeight);
 
-  if (!InitializeShaders()) return false;
+    if (!InitializeShaders()) return false;
 
-  statusText_.reset(new (std::nothrow) StatusText());
-  if (!statusText_) return false;
-  if (!statusText_->Initialize(window, screenWidth, screenHeight, baseView)) {
-    platform::ShowMessageBox(window, "Error", "Could not initialize the text object.");
-    return false;
-  }
-
-  cursor_.reset(new (std::nothrow) Bitmap());
-  if (!cursor_) {
-    platform::ShowMessageBox(window, "Error", "Could not create the cursor");
-    return false;
-  }
-  if (!cursor_->Initialize(screenWidth, screenHeight, "../Components/Menu/General/cursor.png", 32, 32)) {
-    platform::ShowMessageBox(window, "Error", "Could not initialize the cursor");
-    return false;
-  }
-  return true;
-}
-
-bool GfxManagement::InitializeShaders() {
-  const uint8_t type = filterType_;
-  const uint8_t modifier = filterModifier_;
-  platform::Window* window = window_;
-  const std::pair<std::function<bool()>, const char*> steps[] = {
-      {[&] { return textureShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the texture shader object."},
-      {[&] { return fontShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the font shader object."},
-      {[&] { return colorShader_.InitializeShader(window); }, "Could not initialize the color shader object."},
-      {[&] { return lampShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the Lamp shader object."},
-      {[&] { return floShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the Flo shader object."},
-      {[&] { return prismShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the Prism shader object."},
-      {[&] { return reelShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the Reel shader object."},
-      {[&] { return discReelShader_.InitializeShader(window, type, modifier); },
-       "Could not initialize the Disc Reel shader object."},
-  };
-  for (const auto& [initialize, failure] : steps) {
-    if (!initialize()) {
-      platform::ShowMessageBox(window, "Error", failure);
-      return false;
+    statusText_.reset(new (std::nothrow) StatusText());
+    if (!statusText_) return false;
+    if (!statusText_->Initialize(window, screenWidth, screenHeight, baseView)) {
+        platform::ShowMessageBox(window, "Error", "Could not initialize the text object.");
+        return false;
     }
-  }
-  return true;
+
+    cursor_.reset(new (std::nothrow) Bitmap());
+    if (!cursor_) {
+        platform::ShowMessageBox(window, "Error", "Could not create the cursor");
+        return false;
+    }
+    if (!cursor_->Initialize(screenWidth, screenHeight, "../Components/Menu/General/cursor.png", 32, 32)) {
+        platform::ShowMessageBox(window, "Error", "Could not initialize the cursor");
+        return false;
+    }
+    return true;
 }
 
-ScreenContext GfxManagement::MakeContext() {
-  ScreenContext context;
-  context.camera = camera_;
-  context.renderDevice = renderDevice_;
-  context.textureShader = &textureShader_;
-  context.fontShader = &fontShader_;
-  Application* application = Application::Instance();
-  context.position = application != nullptr && application->GetPosition() ? application->GetPosition() : position_;
-  context.timer = application != nullptr && application->GetTimer() ? application->GetTimer() : timer_;
-  context.gfx = this;
-  context.input = input_;
-  return context;
+bool GfxManagement::InitializeShaders()
+{
+    const uint8_t type = filterType_;
+    const uint8_t modifier = filterModifier_;
+    platform::Window* window = window_;
+    const std::pair<std::function<bool()>, const char*> steps[] = {
+        {[&] { return textureShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the texture shader object."},
+        {[&] { return fontShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the font shader object."},
+        {[&] { return colorShader_.InitializeShader(window); },
+         "Could not initialize the color shader object."},
+        {[&] { return lampShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the Lamp shader object."},
+        {[&] { return floShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the Flo shader object."},
+        {[&] { return prismShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the Prism shader object."},
+        {[&] { return reelShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the Reel shader object."},
+        {[&] { return discReelShader_.InitializeShader(window, type, modifier); },
+         "Could not initialize the Disc Reel shader object."},
+    };
+    for (const auto& [initialize, failure] : steps) {
+        if (!initialize()) {
+            platform::ShowMessageBox(window, "Error", failure);
+            return false;
+        }
+    }
+    return true;
 }
 
-Screen* GfxManagement::CreateScreen(uint8_t state) {
-  const ScreenContext context = MakeContext();
-  switch (state) {
-    case screen_state::kCredits: return new (std::nothrow) CreditsClass(context);
-    case screen_state::kIntro: return new (std::nothrow) IntroClass(context);
-    case screen_state::kMainMenu: return new (std::nothrow) MainMenuClass(context);
-    case screen_state::kOfflineMenu: return new (std::nothrow) OfflineMenuClass(context);
-    case screen_state::kOfflineGame: return new (std::nothrow) PendingGameClass(context, selectedFolder_, selectedFile_);
-    default: return nullptr;
-  }
+ScreenContext GfxManagement::MakeContext()
+{
+    ScreenContext context;
+    context.camera = camera_;
+    context.renderDevice = renderDevice_;
+    context.textureShader = &textureShader_;
+    context.fontShader = &fontShader_;
+    Application* application = Application::Instance();
+    context.position =
+        application != nullptr && application->GetPosition() ? application->GetPosition() : position_;
+    context.timer = application != nullptr && application->GetTimer() ? application->GetTimer() : timer_;
+    context.gfx = this;
+    context.input = input_;
+    return context;
 }
 
-bool GfxManagement::SetState(uint8_t newState) {
-  if (newState == screen_state::kOfflineGame && switcher_->State() == screen_state::kOfflineMenu) {
-    // The picker is still alive: take the chosen layout before it goes.
-    const auto* picker = static_cast<const OfflineMenuClass*>(switcher_->Current());
-    selectedFolder_ = picker->GetSelectedFolder();
-    selectedFile_ = picker->GetSelectedFile();
-  }
-  return switcher_->SetState(newState);
+Screen* GfxManagement::CreateScreen(uint8_t state)
+{
+    const ScreenContext context = MakeContext();
+    switch (state) {
+        case screen_state::kCredits:
+            return new (std::nothrow) CreditsClass(context);
+        case screen_state::kIntro:
+            return new (std::nothrow) IntroClass(context);
+        case screen_state::kMainMenu:
+            return new (std::nothrow) MainMenuClass(context);
+        case screen_state::kOfflineMenu:
+            return new (std::nothrow) OfflineMenuClass(context);
+        case screen_state::kOfflineGame:
+            return new (std::nothrow) PendingGameClass(context, selectedFolder_, selectedFile_);
+        default:
+            return nullptr;
+    }
 }
 
-bool GfxManagement::Frame(float frameTimeMs) { return switcher_->Frame(frameTimeMs); }
+bool GfxManagement::SetState(uint8_t newState)
+{
+    if (newState == screen_state::kOfflineGame && switcher_->State() == screen_state::kOfflineMenu) {
+        // The picker is still alive: take the chosen layout before it goes.
+        const auto* picker = static_cast<const OfflineMenuClass*>(switcher_->Current());
+        selectedFolder_ = picker->GetSelectedFolder();
+        selectedFile_ = picker->GetSelectedFile();
+    }
+    return switcher_->SetState(newState);
+}
 
-bool GfxManagement::Render() {
-  DeviceContext* context = renderDevice_->GetDeviceContext();
-  renderDevice_->BeginScene(0, 0, 0, 1);
-  camera_->Render();
-  renderDevice_->TurnOffAlphaBlending();
-  if (!switcher_->Render(context)) return false;
-  renderDevice_->TurnZBufferOff();
-  renderDevice_->TurnOnAlphaBlending2();
-  if (!RenderCursor(context)) return false;
-  Matrix world, ortho;
-  renderDevice_->GetWorldMatrix(world);
-  renderDevice_->GetOrthoMatrix(ortho);
-  const float extra[4] = {0, 0, 0, 1};
-  statusText_->Render(context, &fontShader_, world, ortho, extra);
-  renderDevice_->TurnOffAlphaBlending();
-  renderDevice_->TurnZBufferOn();
-  renderDevice_->EndScene();
-  return true;
+bool GfxManagement::Frame(float frameTimeMs)
+{
+    return switcher_->Frame(frameTimeMs);
+}
+
+bool GfxManagement::Render()
+{
+    DeviceContext* context = renderDevice_->GetDeviceContext();
+    renderDevice_->BeginScene(0, 0, 0, 1);
+    camera_->Render();
+    renderDevice_->TurnOffAlphaBlending();
+    if (!switcher_->Render(context)) return false;
+    renderDevice_->TurnZBufferOff();
+    renderDevice_->TurnOnAlphaBlending2();
+    if (!RenderCursor(context)) return false;
+    Matrix world, ortho;
+    renderDevice_->GetWorldMatrix(world);
+    renderDevice_->GetOrthoMatrix(ortho);
+    const float extra[4] = {0, 0, 0, 1};
+    statusText_->Render(context, &fontShader_, world, ortho, extra);
+    renderDevice_->TurnOffAlphaBlending();
+    renderDevice_->TurnZBufferOn();
+    renderDevice_->EndScene();
+    return true;
 }
 
 // Cursor images are a strip of 40; types 1 to 6 are centred on the mouse, the others hang from their top-left.
-bool GfxManagement::RenderCursor(DeviceContext* context) {
-  const int type = input_->cursorType;
-  const float offset = type >= 1 && type <= 6 ? -16.0f : 0.0f;
-  const float uLeft = type * 0.025f;
-  return DrawBitmap(MakeContext(), context, *cursor_, input_->mouseX + offset, input_->mouseY + offset, 32, 32, uLeft,
-                    uLeft + 0.025f, 0, 1);
+bool GfxManagement::RenderCursor(DeviceContext* context)
+{
+    const int type = input_->cursorType;
+    const float offset = type >= 1 && type <= 6 ? -16.0f : 0.0f;
+    const float uLeft = type * 0.025f;
+    return DrawBitmap(MakeContext(), context, *cursor_, input_->mouseX + offset, input_->mouseY + offset, 32,
+                      32, uLeft, uLeft + 0.025f, 0, 1);
 }
 
-void GfxManagement::Shutdown() {
-  if (switcher_) switcher_->Shutdown();
-  for (ShaderBase* shader : std::initializer_list<ShaderBase*>{&textureShader_, &fontShader_, &lampShader_,
-                                                               &floShader_, &prismShader_, &reelShader_,
-                                                               &discReelShader_})
-    shader->Shutdown();
-  if (statusText_) statusText_->Shutdown();
-  statusText_.reset();
-  if (cursor_) cursor_->Shutdown();
-  cursor_.reset();
-  colorShader_.Shutdown();
+void GfxManagement::Shutdown()
+{
+    if (switcher_) switcher_->Shutdown();
+    for (ShaderBase* shader :
+         std::initializer_list<ShaderBase*>{&textureShader_, &fontShader_, &lampShader_, &floShader_,
+                                            &prismShader_, &reelShader_, &discReelShader_})
+        shader->Shutdown();
+    if (statusText_) statusText_->Shutdown();
+    statusText_.reset();
+    if (cursor_) cursor_->Shutdown();
+    cursor_.reset();
+    colorShader_.Shutdown();
 }

@@ -23,58 +23,58 @@ class Window;
 // The screen manager ("GFX Management"): owns the eight shader objects, the status text and the mouse cursor,
 // and one screen per state; each frame it runs and draws the current screen, then the cursor.
 class GfxManagement : public ScreenFactory {
- public:
-  GfxManagement();
-  ~GfxManagement() override;
+public:
+    GfxManagement();
+    ~GfxManagement() override;
 
-  bool Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer, Position* position,
-                  platform::Window* window, const Matrix& baseView, float screenWidth, float screenHeight,
-                  uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
-  // Screens call it from their Frame and return at once: the calling screen is gone when it returns.
-  virtual bool SetState(uint8_t newState);
-  bool Frame(float frameTimeMs);
-  bool Render();
-  void Shutdown();
+    bool Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
+                    Position* position, platform::Window* window, const Matrix& baseView, float screenWidth,
+                    float screenHeight, uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
+    // Screens call it from their Frame and return at once: the calling screen is gone when it returns.
+    virtual bool SetState(uint8_t newState);
+    bool Frame(float frameTimeMs);
+    bool Render();
+    void Shutdown();
 
-  uint8_t State() const { return switcher_ ? switcher_->State() : screen_state::kNone; }
-  const std::string& SelectedFolder() const { return selectedFolder_; }
-  const std::string& SelectedFile() const { return selectedFile_; }
+    uint8_t State() const { return switcher_ ? switcher_->State() : screen_state::kNone; }
+    const std::string& SelectedFolder() const { return selectedFolder_; }
+    const std::string& SelectedFile() const { return selectedFile_; }
 
-  // The shader objects, for the screens that draw with them.
-  ColorShader* GetColorShader() { return &colorShader_; }
-  LampShader* GetLampShader() { return &lampShader_; }
-  FloShader* GetFloShader() { return &floShader_; }
-  PrismShader* GetPrismShader() { return &prismShader_; }
-  ReelShader* GetReelShader() { return &reelShader_; }
-  DiscReelShader* GetDiscReelShader() { return &discReelShader_; }
+    // The shader objects, for the screens that draw with them.
+    ColorShader* GetColorShader() { return &colorShader_; }
+    LampShader* GetLampShader() { return &lampShader_; }
+    FloShader* GetFloShader() { return &floShader_; }
+    PrismShader* GetPrismShader() { return &prismShader_; }
+    ReelShader* GetReelShader() { return &reelShader_; }
+    DiscReelShader* GetDiscReelShader() { return &discReelShader_; }
 
-  Screen* CreateScreen(uint8_t state) override;
+    Screen* CreateScreen(uint8_t state) override;
 
- private:
-  bool InitializeShaders();
-  bool RenderCursor(DeviceContext* context);
-  ScreenContext MakeContext();
+private:
+    bool InitializeShaders();
+    bool RenderCursor(DeviceContext* context);
+    ScreenContext MakeContext();
 
-  std::unique_ptr<StatusText> statusText_;
-  std::unique_ptr<Bitmap> cursor_;
-  uint8_t filterType_ = 0, filterModifier_ = 0;
-  float screenWidth_ = 0, screenHeight_ = 0;
-  platform::Window* window_ = nullptr;
-  TextureShader textureShader_;
-  FontShader fontShader_;
-  ColorShader colorShader_;
-  LampShader lampShader_;
-  FloShader floShader_;
-  PrismShader prismShader_;
-  ReelShader reelShader_;
-  DiscReelShader discReelShader_;
-  RenderDevice* renderDevice_ = nullptr;
-  Camera* camera_ = nullptr;
-  Input* input_ = nullptr;
-  Timer* timer_ = nullptr;
-  Position* position_ = nullptr;
-  uint8_t fullscreen_ = 0;
-  std::unique_ptr<ScreenSwitcher> switcher_;
-  std::string selectedFolder_;
-  std::string selectedFile_;
+    std::unique_ptr<StatusText> statusText_;
+    std::unique_ptr<Bitmap> cursor_;
+    uint8_t filterType_ = 0, filterModifier_ = 0;
+    float screenWidth_ = 0, screenHeight_ = 0;
+    platform::Window* window_ = nullptr;
+    TextureShader textureShader_;
+    FontShader fontShader_;
+    ColorShader colorShader_;
+    LampShader lampShader_;
+    FloShader floShader_;
+    PrismShader prismShader_;
+    ReelShader reelShader_;
+    DiscReelShader discReelShader_;
+    RenderDevice* renderDevice_ = nullptr;
+    Camera* camera_ = nullptr;
+    Input* input_ = nullptr;
+    Timer* timer_ = nullptr;
+    Position* position_ = nullptr;
+    uint8_t fullscreen_ = 0;
+    std::unique_ptr<ScreenSwitcher> switcher_;
+    std::string selectedFolder_;
+    std::string selectedFile_;
 };

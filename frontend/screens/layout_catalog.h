@@ -5,7 +5,7 @@
 
 // The header of one layout's .mlf machine file, and where it was found.
 struct LayoutRecord {
-  std::string name, author, tech, manufacturer, year, folder, file, cabinet;
+    std::string name, author, tech, manufacturer, year, folder, file, cabinet;
 };
 
 constexpr uint32_t kMaxLayouts = 1000;
@@ -21,34 +21,34 @@ std::string ConfineFolder(const std::string& value, const std::string& foundFold
 
 // The layouts under a root folder ("../Layouts/") and the folder one level below it, up to 1,000 of each.
 class LayoutCatalog {
- public:
-  LayoutCatalog();
-  ~LayoutCatalog();
+public:
+    LayoutCatalog();
+    ~LayoutCatalog();
 
-  // Lists the layouts and reads their headers. False when a layout file could not be opened: the scan stopped
-  // there and the layouts not yet read keep empty texts.
-  bool Scan(const std::string& root);
-  // Sorts by a column, flipping the direction on every call (the first call sorts descending).
-  void SortBy(int column);
+    // Lists the layouts and reads their headers. False when a layout file could not be opened: the scan stopped
+    // there and the layouts not yet read keep empty texts.
+    bool Scan(const std::string& root);
+    // Sorts by a column, flipping the direction on every call (the first call sorts descending).
+    void SortBy(int column);
 
-  uint32_t Count() const { return layoutCount_; }
-  uint32_t FolderCount() const { return folderCount_; }
-  const LayoutRecord& Record(uint32_t index) const { return records_[index]; }
-  // The record shown at a position of the sorted order.
-  const LayoutRecord& Ordered(uint32_t position) const { return records_[order_[position]]; }
-  const std::string& Path(uint32_t index) const { return paths_[index]; }
-  bool SortAscending() const { return sortAscending_ != 0; }
+    uint32_t Count() const { return layoutCount_; }
+    uint32_t FolderCount() const { return folderCount_; }
+    const LayoutRecord& Record(uint32_t index) const { return records_[index]; }
+    // The record shown at a position of the sorted order.
+    const LayoutRecord& Ordered(uint32_t position) const { return records_[order_[position]]; }
+    const std::string& Path(uint32_t index) const { return paths_[index]; }
+    bool SortAscending() const { return sortAscending_ != 0; }
 
- private:
-  bool ReadHeader(uint32_t index, const std::string& root);
+private:
+    bool ReadHeader(uint32_t index, const std::string& root);
 
-  uint8_t sortAscending_ = 1;
-  std::string* paths_;
-  std::string* folders_;
-  LayoutRecord* records_;
-  uint32_t* order_;
-  uint32_t layoutCount_ = 0;
-  uint32_t folderCount_ = 0;
+    uint8_t sortAscending_ = 1;
+    std::string* paths_;
+    std::string* folders_;
+    LayoutRecord* records_;
+    uint32_t* order_;
+    uint32_t layoutCount_ = 0;
+    uint32_t folderCount_ = 0;
 };
 
 // Paging by ten rows with the scroll buttons' states (0 usable, 4 disabled).

@@ -5,70 +5,84 @@
 namespace {
 
 struct StateMessages {
-  uint8_t state;
-  const char* initializeFailure;
-  const char* renderFailure;
+    uint8_t state;
+    const char* initializeFailure;
+    const char* renderFailure;
 };
 
 const StateMessages kMessages[] = {
     {screen_state::kCredits, "Could not initialize the Credits Class object.", "Failed to render credits"},
     {screen_state::kIntro, "Could not initialize the Intro Class object.", "Failed to render Intro"},
-    {screen_state::kMainMenu, "Could not initialize the Main Menu Class object.", "Failed to render Main Menu"},
+    {screen_state::kMainMenu, "Could not initialize the Main Menu Class object.",
+     "Failed to render Main Menu"},
     {screen_state::kOfflineMenu, "Could not initialize the Offline Menu Class object.",
      "Failed to render Offline Menu"},
     {screen_state::kOfflineGame, "Could not initialize the Offline Game Class object.",
      "Failed to render offline game"},
 };
 
-const StateMessages* MessagesFor(uint8_t state) {
-  for (const StateMessages& messages : kMessages)
-    if (messages.state == state) return &messages;
-  return nullptr;
+const StateMessages* MessagesFor(uint8_t state)
+{
+    for (const StateMessages& messages : kMessages)
+        if (messages.state == state) return &messages;
+    return nullptr;
 }
 
 }  // namespace
 
 ScreenSwitcher::ScreenSwitcher(ScreenFactory& factory, platform::Window* window, float screenWidth,
                                float screenHeight)
-    : factory_(factory), window_(window), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    : factory_(factory), window_(window), screenWidth_(screenWidth), screenHeight_(screenHeight)
+{
+}
 
-ScreenSwitcher::~ScreenSwitcher() { Shutdown(); }
+ScreenSwitcher::~ScreenSwitcher()
+{
+    Shutdown();
+}
 
-bool ScreenSwitcher::HasScreen(uint8_t state) { return MessagesFor(state) != nullptr; }
+bool ScreenSwitcher::HasScreen(uint8_t state)
+{
+    return MessagesFor(state) != nullptr;
+}
 
-bool ScreenSwitcher::SetState(uint8_t newState) {
-  if (newState == state_) return true;
-  std::unique_ptr<Screen> screen;
-  if (const StateMessages* messages = MessagesFor(newState)) {
-    screen.reset(factory_.CreateScreen(newState));
-    if (!screen) return false;
-    if (!screen->Initialize(window_, screenWidth_, screenHeight_)) {
-      platform::ShowMessageBox(window_, "Error", messages->initializeFailure);
-      screen->Shutdown();
-      return false;
+bool ScreenSwitcher::SetState(uint8_t newState)
+{
+    if (newState == state_) return true;
+    std::unique_ptr<Screen> screen;
+    if (const StateMessages* messages = MessagesFor(newState)) {
+        screen.reset(factory_.CreateScreen(newState));
+        if (!screen) return false;
+        if (!screen->Initialize(window_, screenWidth_, screenHeight_)) {
+            platform::ShowMessageBox(window_, "Error", messages->initializeFailure);
+            screen->Shutdown();
+            return false;
+        }
     }
-  }
-  // The old screen may be the caller (a screen switching from inside its Frame): it touches nothing after this.
-  if (current_) current_->Shutdown();
-  current_ = std::move(screen);
-  state_ = newState;
-  return true;
+    // The old screen may be the caller (a screen switching from inside its Frame): it touches nothing after this.
+    if (current_) current_->Shutdown();
+    current_ = std::move(screen);
+    state_ = newState;
+    return true;
 }
 
-bool ScreenSwitcher::Frame(float frameTimeMs) {
-  if (!current_) return true;
-  return current_->Frame(frameTimeMs) != 0;
+bool ScreenSwitcher::Frame(float frameTimeMs)
+{
+    if (!current_) return true;
+    return current_->Frame(frameTimeMs) != 0;
 }
 
-bool ScreenSwitcher::Render(DeviceContext* context) {
-  if (!current_) return true;
-  if (current_->Render(context)) return true;
-  platform::ShowMessageBox(window_, "Error", MessagesFor(state_)->renderFailure);
-  return false;
+bool ScreenSwitcher::Render(DeviceContext* context)
+{
+    if (!current_) return true;
+    if (current_->Render(context)) return true;
+    platform::ShowMessageBox(window_, "Error", MessagesFor(state_)->renderFailure);
+    return false;
 }
 
-void ScreenSwitcher::Shutdown() {
-  if (current_) current_->Shutdown();
-  current_.reset();
-  state_ = screen_state::kNone;
+void ScreenSwitcher::Shutdown()
+{
+    if (current_) current_->Shutdown();
+    current_.reset();
+    state_ = screen_state::kNone;
 }

@@ -12,10 +12,10 @@ constexpr int anyWidth = 0;
 constexpr int states = 5;  // sprite sheet rows: idle, hover, pressed, selected, disabled
 
 enum class Kind {
-    Picture,      // some visible pixels
-    FullScreen,   // drawn over the whole screen: no transparent pixel
-    Sheet,        // five state rows of equal height that all differ
-    TableCell,    // a sheet whose cells leave their last 8 rows clear (the picker's rows overlap by 8)
+    Picture,     // some visible pixels
+    FullScreen,  // drawn over the whole screen: no transparent pixel
+    Sheet,       // five state rows of equal height that all differ
+    TableCell,   // a sheet whose cells leave their last 8 rows clear (the picker's rows overlap by 8)
 };
 
 struct ArtFile {
@@ -26,11 +26,14 @@ struct ArtFile {
     Kind kind;
 };
 
-void PrintTo(const ArtFile& f, std::ostream* os) { *os << f.path; }
+void PrintTo(const ArtFile& f, std::ostream* os)
+{
+    *os << f.path;
+}
 
 #define GENERAL "Components/Menu/General/"
-#define MAIN "Components/Menu/MainMenu/"
-#define PICKER "Components/Menu/Offline Layout Menu/"
+#define MAIN    "Components/Menu/MainMenu/"
+#define PICKER  "Components/Menu/Offline Layout Menu/"
 
 const ArtFile artFiles[] = {
     {GENERAL "zelkofont.dds", FIF_DDS, anyWidth, 128, Kind::Picture},
@@ -63,7 +66,8 @@ const ArtFile artFiles[] = {
     {"data/DemoButton.dds", FIF_DDS, 256, 128 * states, Kind::Sheet},
 };
 
-int countVisible(const LoadedImage& image, int top, int bottom) {
+int countVisible(const LoadedImage& image, int top, int bottom)
+{
     int visible = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < image.width; ++x) visible += image.alpha(x, y) != 0;
@@ -72,7 +76,8 @@ int countVisible(const LoadedImage& image, int top, int bottom) {
 
 class ArtworkFile : public testing::TestWithParam<ArtFile> {};
 
-TEST_P(ArtworkFile, HasItsSizeFormatAndLayout) {
+TEST_P(ArtworkFile, HasItsSizeFormatAndLayout)
+{
     const ArtFile& f = GetParam();
     LoadedImage image;
     ASSERT_TRUE(readImage(std::string(ARTWORK_ROOT) + "/" + f.path, image)) << "missing or unreadable";
@@ -84,24 +89,31 @@ TEST_P(ArtworkFile, HasItsSizeFormatAndLayout) {
     EXPECT_EQ(image.height, f.height);
 
     switch (f.kind) {
-    case Kind::Picture: EXPECT_GT(countVisible(image, 0, image.height), 0); break;
-    case Kind::FullScreen: EXPECT_EQ(countVisible(image, 0, image.height), image.width * image.height); break;
-    case Kind::Sheet:
-    case Kind::TableCell: {
-        const int rowHeight = image.height / states;
-        const size_t rowBytes = size_t(image.width) * rowHeight * 4;
-        for (int a = 0; a < states; ++a) {
-            EXPECT_GT(countVisible(image, a * rowHeight, (a + 1) * rowHeight), 0) << "state " << a << " is empty";
-            if (f.kind == Kind::TableCell) {
-                EXPECT_EQ(countVisible(image, (a + 1) * rowHeight - 8, (a + 1) * rowHeight), 0)
-                    << "state " << a << " paints its last 8 rows";
+        case Kind::Picture:
+            EXPECT_GT(countVisible(image, 0, image.height), 0);
+            break;
+        case Kind::FullScreen:
+            EXPECT_EQ(countVisible(image, 0, image.height), image.width * image.height);
+            break;
+        case Kind::Sheet:
+        case Kind::TableCell: {
+            const int rowHeight = image.height / states;
+            const size_t rowBytes = size_t(image.width) * rowHeight * 4;
+            for (int a = 0; a < states; ++a) {
+                EXPECT_GT(countVisible(image, a * rowHeight, (a + 1) * rowHeight), 0)
+                    << "state " << a << " is empty";
+                if (f.kind == Kind::TableCell) {
+                    EXPECT_EQ(countVisible(image, (a + 1) * rowHeight - 8, (a + 1) * rowHeight), 0)
+                        << "state " << a << " paints its last 8 rows";
+                }
+                for (int b = a + 1; b < states; ++b)
+                    EXPECT_NE(
+                        std::memcmp(image.pixel(0, a * rowHeight), image.pixel(0, b * rowHeight), rowBytes),
+                        0)
+                        << "states " << a << " and " << b << " look the same";
             }
-            for (int b = a + 1; b < states; ++b)
-                EXPECT_NE(std::memcmp(image.pixel(0, a * rowHeight), image.pixel(0, b * rowHeight), rowBytes), 0)
-                    << "states " << a << " and " << b << " look the same";
+            break;
         }
-        break;
-    }
     }
 }
 
@@ -109,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(RunTree, ArtworkFile, testing::ValuesIn(artFiles));
 
 // Cursor types 1 to 6 are drawn centred on the mouse, the others with the mouse at their top-left
 // corner: each cursor must show something under its hot spot.
-TEST(CursorStrip, EachCursorCoversItsHotSpot) {
+TEST(CursorStrip, EachCursorCoversItsHotSpot)
+{
     LoadedImage strip;
     ASSERT_TRUE(readImage(std::string(ARTWORK_ROOT) + "/" GENERAL "cursor.png", strip));
     ASSERT_EQ(strip.width, 40 * 32);

@@ -19,7 +19,8 @@ struct Glyph {
 };
 
 // One entry a line: code, a blank, the character itself (a blank for code 32), a blank, left u, right u, width.
-bool readEntry(std::istream& in, Glyph& g) {
+bool readEntry(std::istream& in, Glyph& g)
+{
     if (!(in >> g.code) || in.get() != ' ') return false;
     g.character = char(in.get());
     return in.get() == ' ' && bool(in >> g.left >> g.right >> g.width);
@@ -31,7 +32,10 @@ struct FontFiles {
     int glyphHeight;  // the texture's height: the program draws the font this tall
 };
 
-void PrintTo(const FontFiles& f, std::ostream* os) { *os << f.data; }
+void PrintTo(const FontFiles& f, std::ostream* os)
+{
+    *os << f.data;
+}
 
 const FontFiles fonts[] = {
     {"Components/Menu/General/zelkofontdata.txt", "Components/Menu/General/zelkofont.dds", 128},
@@ -39,7 +43,8 @@ const FontFiles fonts[] = {
     {"Components/Menu/General/fontdata.txt", "Components/Menu/General/font.dds", 16},
 };
 
-bool hasInk(const LoadedImage& texture, int x0, int x1) {
+bool hasInk(const LoadedImage& texture, int x0, int x1)
+{
     for (int y = 0; y < texture.height; ++y)
         for (int x = x0; x < x1; ++x)
             if (texture.alpha(x, y) != 0) return true;
@@ -48,7 +53,8 @@ bool hasInk(const LoadedImage& texture, int x0, int x1) {
 
 class BitmapFontFiles : public testing::TestWithParam<FontFiles> {};
 
-TEST_P(BitmapFontFiles, Hold95GlyphsInsideTheirTexture) {
+TEST_P(BitmapFontFiles, Hold95GlyphsInsideTheirTexture)
+{
     const FontFiles& f = GetParam();
     const std::string root = std::string(ARTWORK_ROOT) + "/";
     LoadedImage texture;
@@ -73,7 +79,8 @@ TEST_P(BitmapFontFiles, Hold95GlyphsInsideTheirTexture) {
         if (i > 0) {
             EXPECT_LE(glyphs[i - 1].right, g.left) << "cells overlap at " << g.character;
         }
-        const int x0 = int(std::lround(g.left * texture.width)), x1 = int(std::lround(g.right * texture.width));
+        const int x0 = int(std::lround(g.left * texture.width)),
+                  x1 = int(std::lround(g.right * texture.width));
         EXPECT_EQ(hasInk(texture, x0, x1), g.code != 32) << g.character;
     }
     std::string rest;

@@ -15,18 +15,24 @@ struct WrittenFormat {
     FREE_IMAGE_FORMAT format;
 };
 
-void PrintTo(const WrittenFormat& f, std::ostream* os) { *os << f.extension; }
+void PrintTo(const WrittenFormat& f, std::ostream* os)
+{
+    *os << f.extension;
+}
 
 class ImageWriter : public testing::TestWithParam<WrittenFormat> {};
 
-TEST_P(ImageWriter, ReadsBackTheSamePixels) {
+TEST_P(ImageWriter, ReadsBackTheSamePixels)
+{
     // 8 x 4 (DDS readers want multiples of four), every pixel different, alpha varying.
     artgen::Canvas canvas(8, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            canvas.set(x, y, artgen::Colour{x / 7.0f, y / 3.0f, (x + y) % 2 ? 1.0f : 0.0f, (1 + x + 8 * y) / 32.0f});
+            canvas.set(
+                x, y, artgen::Colour{x / 7.0f, y / 3.0f, (x + y) % 2 ? 1.0f : 0.0f, (1 + x + 8 * y) / 32.0f});
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("artgen_roundtrip" + std::string(GetParam().extension))).string();
+        (std::filesystem::temp_directory_path() / ("artgen_roundtrip" + std::string(GetParam().extension)))
+            .string();
     artgen::saveImage(path, canvas);
 
     LoadedImage image;

@@ -2,9 +2,10 @@
 #include "family_checks.h"
 
 INSTANTIATE_TEST_SUITE_P(AddSubQuick, FamilyRecords,
-                         testing::Values(family_classes{"add_sub_quick",
-                                                        {{0xF1F8, 68}, {0xF1FF, 36}, {0xFFF8, 36}, {0xFFFF, 16}}}),
+                         testing::Values(family_classes{
+                             "add_sub_quick", {{0xF1F8, 68}, {0xF1FF, 36}, {0xFFF8, 36}, {0xFFFF, 16}}}),
                          family_test_name<family_classes>);
 INSTANTIATE_TEST_SUITE_P(AddSubQuick, FamilyChecksums,
-                         testing::Values(family_checksums{"add_sub_quick", 0x9d5096dfd6810faf, 0xd8ffe3a448644723}),
+                         testing::Values(family_checksums{"add_sub_quick", 0x9d5096dfd6810faf,
+                                                          0xd8ffe3a448644723}),
                          family_test_name<family_checksums>);

@@ -7,7 +7,6 @@
 
 #include "test_bus.h"
 
-
 // Displacement fetch, one read, one write of the same masked address; flags before the write.
 TEST(ArithmeticBus, AddWordToDisplacedMemory)
 {
@@ -15,16 +14,22 @@ TEST(ArithmeticBus, AddWordToDisplacedMemory)
     const uint32_t p = 0x1000;
     cpu.start(p, {0xD168, 0x0010});  // ADD.W D0,(16,A0)
     cpu.reg_da[0] = 0xFFFF0001;
-    cpu.reg_da[8] = 0xFF001000;      // bits above the 24-bit bus
+    cpu.reg_da[8] = 0xFF001000;  // bits above the 24-bit bus
     cpu.poke16(0x1010, 0x7FFF);
     cpu.clear_log();
     EXPECT_EQ(cpu.execute(0), 16);
     const bus_event program_fc{bus_op::set_fc, 0, 6, 0}, data_fc{bus_op::set_fc, 0, 5, 0};
     const std::vector<bus_event> expected = {
-        program_fc, program_fc, {bus_op::read16, p, 6, 0xD168},
-        program_fc, program_fc, {bus_op::read16, p + 2, 6, 0x0010},
-        data_fc, {bus_op::read16, 0x1010, 5, 0x7FFF},
-        data_fc, {bus_op::write16, 0x1010, 5, 0x8000},
+        program_fc,
+        program_fc,
+        {bus_op::read16, p, 6, 0xD168},
+        program_fc,
+        program_fc,
+        {bus_op::read16, p + 2, 6, 0x0010},
+        data_fc,
+        {bus_op::read16, 0x1010, 5, 0x7FFF},
+        data_fc,
+        {bus_op::write16, 0x1010, 5, 0x8000},
     };
     EXPECT_EQ(cpu.log, expected);
     EXPECT_EQ(cpu.get_sr() & 0x1F, 0x0Au);  // N and V
@@ -40,8 +45,8 @@ TEST(ArithmeticBus, AddImmediateLongToDisplacedMemory)
     cpu.clear_log();
     EXPECT_EQ(cpu.execute(0), 32);
     const std::vector<bus_event> expected = {
-        {bus_op::read16, 0x1000, 6, 0x06A8}, {bus_op::read32, 0x1002, 6, 0x11223344},
-        {bus_op::read16, 0x1006, 6, 0x0008}, {bus_op::read32, 0x2008, 5, 0x01010101},
+        {bus_op::read16, 0x1000, 6, 0x06A8},      {bus_op::read32, 0x1002, 6, 0x11223344},
+        {bus_op::read16, 0x1006, 6, 0x0008},      {bus_op::read32, 0x2008, 5, 0x01010101},
         {bus_op::write32, 0x2008, 5, 0x12233445},
     };
     EXPECT_EQ(cpu.accesses(), expected);
@@ -53,7 +58,7 @@ namespace {
 struct step_case {
     const char* what;
     uint16_t opcode;
-    std::vector<std::pair<int, uint32_t>> registers;  // reg_da index and value, before
+    std::vector<std::pair<int, uint32_t>> registers;   // reg_da index and value, before
     std::vector<std::pair<uint32_t, uint16_t>> words;  // memory before
     std::vector<std::pair<bus_op, uint32_t>> data;     // operand accesses, in order
     std::vector<std::pair<int, uint32_t>> after;       // registers after
@@ -75,58 +80,109 @@ TEST_P(ArithmeticSteps, OperandAccessesAndRegisters)
     const step_case& s = GetParam();
     test_bus cpu;
     cpu.start(0x1000, {s.opcode}, 0x8000);
-    for (auto [r, v] : s.registers)
-        cpu.reg_da[r] = v;
-    for (auto [a, w] : s.words)
-        cpu.poke16(a, w);
+    for (auto [r, v] : s.registers) cpu.reg_da[r] = v;
+    for (auto [a, w] : s.words) cpu.poke16(a, w);
     cpu.clear_log();
     cpu.execute(0);
     std::vector<std::pair<bus_op, uint32_t>> data;
     for (const bus_event& e : cpu.accesses())
-        if (e.address != 0x1000)
-            data.emplace_back(e.op, e.address);
+        if (e.address != 0x1000) data.emplace_back(e.op, e.address);
     EXPECT_EQ(data, s.data);
-    for (auto [r, v] : s.after)
-        EXPECT_EQ(cpu.reg_da[r], v) << "register " << r;
+    for (auto [r, v] : s.after) EXPECT_EQ(cpu.reg_da[r], v) << "register " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ArithmeticSteps,
     testing::Values(
         // Source stepped and read first, then the destination; the result written last.
-        step_case{"addx_w_predec_predec", 0xD348, {{A0, 0x2004}, {A1, 0x3004}}, {},
+        step_case{"addx_w_predec_predec",
+                  0xD348,
+                  {{A0, 0x2004}, {A1, 0x3004}},
+                  {},
                   {{bus_op::read16, 0x2002}, {bus_op::read16, 0x3002}, {bus_op::write16, 0x3002}},
                   {{A0, 0x2002}, {A1, 0x3002}}},
-        step_case{"subx_b_a7_a7", 0x9F0F, {}, {},
-                  {{bus_op::read8, 0x7FFE}, {bus_op::read8, 0x7FFC}, {bus_op::write8, 0x7FFC}}, {{A7, 0x7FFC}}},
-        step_case{"subx_b_same_register", 0x950A, {{A2, 0x3000}}, {},
-                  {{bus_op::read8, 0x2FFF}, {bus_op::read8, 0x2FFE}, {bus_op::write8, 0x2FFE}}, {{A2, 0x2FFE}}},
-        step_case{"addx_b_a3_to_a7", 0xDF0B, {{A3, 0x3000}}, {},
+        step_case{"subx_b_a7_a7",
+                  0x9F0F,
+                  {},
+                  {},
+                  {{bus_op::read8, 0x7FFE}, {bus_op::read8, 0x7FFC}, {bus_op::write8, 0x7FFC}},
+                  {{A7, 0x7FFC}}},
+        step_case{"subx_b_same_register",
+                  0x950A,
+                  {{A2, 0x3000}},
+                  {},
+                  {{bus_op::read8, 0x2FFF}, {bus_op::read8, 0x2FFE}, {bus_op::write8, 0x2FFE}},
+                  {{A2, 0x2FFE}}},
+        step_case{"addx_b_a3_to_a7",
+                  0xDF0B,
+                  {{A3, 0x3000}},
+                  {},
                   {{bus_op::read8, 0x2FFF}, {bus_op::read8, 0x7FFE}, {bus_op::write8, 0x7FFE}},
                   {{A3, 0x2FFF}, {A7, 0x7FFE}}},
-        step_case{"addx_b_a7_to_a3", 0xD70F, {{A3, 0x3000}}, {},
+        step_case{"addx_b_a7_to_a3",
+                  0xD70F,
+                  {{A3, 0x3000}},
+                  {},
                   {{bus_op::read8, 0x7FFE}, {bus_op::read8, 0x2FFF}, {bus_op::write8, 0x2FFF}},
                   {{A3, 0x2FFF}, {A7, 0x7FFE}}},
-        step_case{"cmpm_w_same_register", 0xB148, {{A0, 0x2000}}, {},
-                  {{bus_op::read16, 0x2000}, {bus_op::read16, 0x2002}}, {{A0, 0x2004}}},
-        step_case{"cmpm_b_a7_a7", 0xBF0F, {}, {}, {{bus_op::read8, 0x8000}, {bus_op::read8, 0x8002}}, {{A7, 0x8004}}},
-        step_case{"add_w_to_postinc", 0xD158, {{A0, 0x2000}}, {},
-                  {{bus_op::read16, 0x2000}, {bus_op::write16, 0x2000}}, {{A0, 0x2002}}},
-        step_case{"sub_b_to_predec7", 0x9127, {}, {}, {{bus_op::read8, 0x7FFE}, {bus_op::write8, 0x7FFE}},
+        step_case{"cmpm_w_same_register",
+                  0xB148,
+                  {{A0, 0x2000}},
+                  {},
+                  {{bus_op::read16, 0x2000}, {bus_op::read16, 0x2002}},
+                  {{A0, 0x2004}}},
+        step_case{"cmpm_b_a7_a7",
+                  0xBF0F,
+                  {},
+                  {},
+                  {{bus_op::read8, 0x8000}, {bus_op::read8, 0x8002}},
+                  {{A7, 0x8004}}},
+        step_case{"add_w_to_postinc",
+                  0xD158,
+                  {{A0, 0x2000}},
+                  {},
+                  {{bus_op::read16, 0x2000}, {bus_op::write16, 0x2000}},
+                  {{A0, 0x2002}}},
+        step_case{"sub_b_to_predec7",
+                  0x9127,
+                  {},
+                  {},
+                  {{bus_op::read8, 0x7FFE}, {bus_op::write8, 0x7FFE}},
                   {{A7, 0x7FFE}}},
-        step_case{"sub_b_to_predec_a3", 0x9123, {{A3, 0x3000}}, {},
-                  {{bus_op::read8, 0x2FFF}, {bus_op::write8, 0x2FFF}}, {{A3, 0x2FFF}}},
+        step_case{"sub_b_to_predec_a3",
+                  0x9123,
+                  {{A3, 0x3000}},
+                  {},
+                  {{bus_op::read8, 0x2FFF}, {bus_op::write8, 0x2FFF}},
+                  {{A3, 0x2FFF}}},
         step_case{"add_b_from_postinc7", 0xD01F, {}, {}, {{bus_op::read8, 0x8000}}, {{A7, 0x8002}}},
-        step_case{"neg_w_predec", 0x4460, {{A0, 0x2000}}, {}, {{bus_op::read16, 0x1FFE}, {bus_op::write16, 0x1FFE}},
+        step_case{"neg_w_predec",
+                  0x4460,
+                  {{A0, 0x2000}},
+                  {},
+                  {{bus_op::read16, 0x1FFE}, {bus_op::write16, 0x1FFE}},
                   {{A0, 0x1FFE}}},
-        step_case{"subq_b_postinc7", 0x531F, {}, {}, {{bus_op::read8, 0x8000}, {bus_op::write8, 0x8000}},
+        step_case{"subq_b_postinc7",
+                  0x531F,
+                  {},
+                  {},
+                  {{bus_op::read8, 0x8000}, {bus_op::write8, 0x8000}},
                   {{A7, 0x8002}}},
         // ADDA and SUBA read the source before An, so a source that steps An is seen by the sum.
-        step_case{"adda_l_postinc_same", 0xD1D8, {{A0, 0x2000}}, {{0x2000, 0x0000}, {0x2002, 0x0100}},
-                  {{bus_op::read32, 0x2000}}, {{A0, 0x2104}}},
-        step_case{"suba_w_predec_same", 0x92E1, {{A1, 0x3000}}, {{0x2FFE, 0x0010}}, {{bus_op::read16, 0x2FFE}},
+        step_case{"adda_l_postinc_same",
+                  0xD1D8,
+                  {{A0, 0x2000}},
+                  {{0x2000, 0x0000}, {0x2002, 0x0100}},
+                  {{bus_op::read32, 0x2000}},
+                  {{A0, 0x2104}}},
+        step_case{"suba_w_predec_same",
+                  0x92E1,
+                  {{A1, 0x3000}},
+                  {{0x2FFE, 0x0010}},
+                  {{bus_op::read16, 0x2FFE}},
                   {{A1, 0x2FEE}}},
-        step_case{"adda_w_sign_extends", 0xD0C0, {{0, 0x12348000}, {A0, 0x00018000}}, {}, {}, {{A0, 0x00010000}}},
+        step_case{
+            "adda_w_sign_extends", 0xD0C0, {{0, 0x12348000}, {A0, 0x00018000}}, {}, {}, {{A0, 0x00010000}}},
         step_case{"addq_w_to_an_is_long", 0x5248, {{A0, 0x0000FFFF}}, {}, {}, {{A0, 0x00010000}}},
         step_case{"addq_8_to_an", 0x5088, {{A0, 0x10}}, {}, {}, {{A0, 0x18}}}));
 
@@ -153,8 +209,7 @@ TEST_P(ArithmeticPcRelative, ReadsProgramSpace)
         test_bus cpu;
         std::vector<uint16_t> words = GetParam().program;
         cpu.start(0x1000, {});
-        for (size_t i = 0; i < words.size(); ++i)
-            cpu.poke16(0x1000 + 2 * uint32_t(i), words[i]);
+        for (size_t i = 0; i < words.size(); ++i) cpu.poke16(0x1000 + 2 * uint32_t(i), words[i]);
         cpu.set_sr_no_int(sr);
         cpu.clear_log();
         cpu.execute(0);
@@ -166,10 +221,9 @@ TEST_P(ArithmeticPcRelative, ReadsProgramSpace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arithmetic, ArithmeticPcRelative,
-    testing::Values(pc_relative_case{"add_w_pcdisp", {0xD07A, 0xFFFE}},
-                    pc_relative_case{"sub_b_pcdisp", {0x943A, 0xFFFE}},
-                    pc_relative_case{"adda_w_pcdisp", {0xD2FA, 0xFFFE}},
-                    pc_relative_case{"cmp_l_pcindex", {0xB0BB, 0x00FE}},  // D0.W = 0
-                    pc_relative_case{"cmpa_w_pcdisp", {0xB0FA, 0xFFFE}}));
+INSTANTIATE_TEST_SUITE_P(Arithmetic, ArithmeticPcRelative,
+                         testing::Values(pc_relative_case{"add_w_pcdisp", {0xD07A, 0xFFFE}},
+                                         pc_relative_case{"sub_b_pcdisp", {0x943A, 0xFFFE}},
+                                         pc_relative_case{"adda_w_pcdisp", {0xD2FA, 0xFFFE}},
+                                         pc_relative_case{"cmp_l_pcindex", {0xB0BB, 0x00FE}},  // D0.W = 0
+                                         pc_relative_case{"cmpa_w_pcdisp", {0xB0FA, 0xFFFE}}));

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // BFEXTU D0{28:8},D1: the field wraps from bit 0 to bit 31.
         register_row{"extu_wraps", {0xE9C0, 0x1708}, 0xF, 0, 0, 0, 0xF, 0xF0, ccr_n},
-        register_row{"exts_one_set_bit", {0xEBC0, 0x1001}, 0x80000000, 0, 0, 0, 0x80000000, 0xFFFFFFFF, ccr_n},
+        register_row{
+            "exts_one_set_bit", {0xEBC0, 0x1001}, 0x80000000, 0, 0, 0, 0x80000000, 0xFFFFFFFF, ccr_n},
         register_row{"extu_one_set_bit", {0xE9C0, 0x1001}, 0x80000000, 0, 0, 0, 0x80000000, 1, ccr_n},
         register_row{"exts_positive", {0xEBC0, 0x1108}, 0x07F00000, 0, 0, 0, 0x07F00000, 0x7F, 0},
         // Width 0 is 32; a width register counts its low 5 bits: 64 is 32, 33 is 1.
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         register_row{"width_reg_33_is_1", {0xE9C0, 0x1023}, 0x80000000, 0, 0, 33, 0x80000000, 1, ccr_n},
         // An offset register is taken modulo 32 in a register: 40 acts as 8, -1 as 31.
         register_row{"offset_reg_40_is_8", {0xE9C0, 0x1888}, 0x00AB0000, 0, 40, 0, 0x00AB0000, 0xAB, ccr_n},
-        register_row{"offset_reg_minus_1_is_31", {0xE9C0, 0x1882}, 0x80000001, 0, 0xFFFFFFFF, 0, 0x80000001, 3, ccr_n},
+        register_row{
+            "offset_reg_minus_1_is_31", {0xE9C0, 0x1882}, 0x80000001, 0, 0xFFFFFFFF, 0, 0x80000001, 3, ccr_n},
         // BFFFO: offset + zero bits above the first set bit; offset + width when the field is 0.
         register_row{"ffo_zero_field", {0xEDC0, 0x1100}, 0, 0, 0, 0, 0, 36, ccr_z},
         register_row{"ffo_offset_reg_33_is_1", {0xEDC0, 0x1888}, 0x10000000, 0, 33, 0, 0x10000000, 3, 0},
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         register_row{"chg_wraps", {0xEAC0, 0x0784}, 0, 0, 0, 0, 0xC0000003, 0, ccr_z},
         register_row{"clr", {0xECC0, 0x0208}, 0xFFFFFFFF, 0, 0, 0, 0xFF00FFFF, 0, ccr_n},
         register_row{"set", {0xEEC0, 0x0004}, 0, 0, 0, 0, 0xF0000000, 0, ccr_z},
-        register_row{"tst_changes_nothing", {0xE8C0, 0x0010}, 0x8000FFFF, 0xAA, 0, 0, 0x8000FFFF, 0xAA, ccr_n},
+        register_row{
+            "tst_changes_nothing", {0xE8C0, 0x0010}, 0x8000FFFF, 0xAA, 0, 0, 0x8000FFFF, 0xAA, ccr_n},
         // BFINS: the low width bits of Dn, flags from them.
         register_row{"ins", {0xEFC0, 0x1108}, 0xFFFFFFFF, 0x1A5, 0, 0, 0xFA5FFFFF, 0x1A5, ccr_n},
         register_row{"ins_zero_sets_z", {0xEFC0, 0x1108}, 0xFFFFFFFF, 0x100, 0, 0, 0xF00FFFFF, 0x100, ccr_z},
@@ -112,11 +115,11 @@ TEST_P(BitFieldMemory, FieldFlagsAndBusPattern)
     cpu.a(0) = 0x3000;
     cpu.d(1) = r.d1;
     cpu.d(2) = r.d2;
-    for (size_t i = 0; i < r.bytes.size(); ++i)
-        cpu.poke8(bytes_at + uint32_t(i), r.bytes[i]);
+    for (size_t i = 0; i < r.bytes.size(); ++i) cpu.poke8(bytes_at + uint32_t(i), r.bytes[i]);
     EXPECT_EQ(cpu.run(r.words), 0);
     for (size_t i = 0; i < r.want_bytes.size(); ++i)
-        EXPECT_EQ(cpu.peek8(bytes_at + uint32_t(i)), r.want_bytes[i]) << "byte at " << std::hex << bytes_at + i;
+        EXPECT_EQ(cpu.peek8(bytes_at + uint32_t(i)), r.want_bytes[i])
+            << "byte at " << std::hex << bytes_at + i;
     EXPECT_EQ(cpu.d(1), r.want_d1);
     EXPECT_EQ(cpu.ccr(), r.want_ccr);
 
@@ -131,37 +134,128 @@ INSTANTIATE_TEST_SUITE_P(
     BitField, BitFieldMemory,
     testing::Values(
         // A 32-bit field at bit offset 4: the low four bits of 0x3000 and the top four of 0x3004.
-        memory_row{"extu_five_bytes", {0xE9D0, 0x1100}, {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, 0, 0,
-                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, 0x23456789, 0, {read32, read8}},
-        memory_row{"tst_ignores_the_rest_of_the_fifth_byte", {0xE8D0, 0x0100}, {0, 0, 0xF0, 0, 0, 0, 0x0F, 0}, 0, 0,
-                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0}, 0, ccr_z, {read32, read8}},
-        memory_row{"chg_five_bytes", {0xEAD0, 0x0100}, {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, 0, 0,
-                   {0, 0, 0x1D, 0xCB, 0xA9, 0x87, 0x6A, 0xBC}, 0, 0, {read32, write32, read8, write8}},
-        memory_row{"clr_five_bytes", {0xECD0, 0x0100}, {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, 0,
-                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0xFF}, 0, ccr_n, {read32, write32, read8, write8}},
-        memory_row{"set_five_bytes", {0xEED0, 0x0100}, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0,
-                   {0, 0, 0x0F, 0xFF, 0xFF, 0xFF, 0xF0, 0}, 0, ccr_z, {read32, write32, read8, write8}},
+        memory_row{"extu_five_bytes",
+                   {0xE9D0, 0x1100},
+                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC},
+                   0,
+                   0,
+                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC},
+                   0x23456789,
+                   0,
+                   {read32, read8}},
+        memory_row{"tst_ignores_the_rest_of_the_fifth_byte",
+                   {0xE8D0, 0x0100},
+                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0},
+                   0,
+                   0,
+                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0},
+                   0,
+                   ccr_z,
+                   {read32, read8}},
+        memory_row{"chg_five_bytes",
+                   {0xEAD0, 0x0100},
+                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC},
+                   0,
+                   0,
+                   {0, 0, 0x1D, 0xCB, 0xA9, 0x87, 0x6A, 0xBC},
+                   0,
+                   0,
+                   {read32, write32, read8, write8}},
+        memory_row{"clr_five_bytes",
+                   {0xECD0, 0x0100},
+                   {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                   0,
+                   0,
+                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0xFF},
+                   0,
+                   ccr_n,
+                   {read32, write32, read8, write8}},
+        memory_row{"set_five_bytes",
+                   {0xEED0, 0x0100},
+                   {0, 0, 0, 0, 0, 0, 0, 0},
+                   0,
+                   0,
+                   {0, 0, 0x0F, 0xFF, 0xFF, 0xFF, 0xF0, 0},
+                   0,
+                   ccr_z,
+                   {read32, write32, read8, write8}},
         // BFINS of 0 between ones: Z from the inserted value, never from memory.
-        memory_row{"ins_zero_between_ones", {0xEFD0, 0x1100}, {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, 0,
-                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0xFF}, 0, ccr_z, {read32, write32, read8, write8}},
-        memory_row{"ins_seven_bits_into_the_fifth_byte", {0xEFD0, 0x11C0}, {0, 0, 0, 0, 0, 0, 0, 0}, 0xFFFFFFFF, 0,
-                   {0, 0, 0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0}, 0xFFFFFFFF, ccr_n, {read32, write32, read8, write8}},
+        memory_row{"ins_zero_between_ones",
+                   {0xEFD0, 0x1100},
+                   {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                   0,
+                   0,
+                   {0, 0, 0xF0, 0, 0, 0, 0x0F, 0xFF},
+                   0,
+                   ccr_z,
+                   {read32, write32, read8, write8}},
+        memory_row{"ins_seven_bits_into_the_fifth_byte",
+                   {0xEFD0, 0x11C0},
+                   {0, 0, 0, 0, 0, 0, 0, 0},
+                   0xFFFFFFFF,
+                   0,
+                   {0, 0, 0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0},
+                   0xFFFFFFFF,
+                   ccr_n,
+                   {read32, write32, read8, write8}},
         // Inside the long: exactly one Read32 (and one Write32), no byte access.
-        memory_row{"extu_inside_the_long", {0xE9D0, 0x1208}, {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0}, 0, 0,
-                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0}, 0x34, 0, {read32}},
-        memory_row{"set_inside_the_long", {0xEED0, 0x0704}, {0, 0, 0, 0, 0, 0, 0xFF, 0}, 0, 0,
-                   {0, 0, 0, 0, 0, 0x0F, 0xFF, 0}, 0, ccr_z, {read32, write32}},
+        memory_row{"extu_inside_the_long",
+                   {0xE9D0, 0x1208},
+                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0},
+                   0,
+                   0,
+                   {0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0},
+                   0x34,
+                   0,
+                   {read32}},
+        memory_row{"set_inside_the_long",
+                   {0xEED0, 0x0704},
+                   {0, 0, 0, 0, 0, 0, 0xFF, 0},
+                   0,
+                   0,
+                   {0, 0, 0, 0, 0, 0x0F, 0xFF, 0},
+                   0,
+                   ccr_z,
+                   {read32, write32}},
         // A negative offset register: -1 is the lowest bit of the byte before the base, -9 the
         // lowest bit of the byte two before it.
-        memory_row{"tst_offset_minus_1", {0xE8D0, 0x0881}, {0, 0x01, 0, 0, 0, 0, 0, 0}, 0, 0xFFFFFFFF,
-                   {0, 0x01, 0, 0, 0, 0, 0, 0}, 0, ccr_n, {read32}},
-        memory_row{"tst_offset_minus_9", {0xE8D0, 0x0881}, {0x01, 0, 0, 0, 0, 0, 0, 0}, 0, 0xFFFFFFF7,
-                   {0x01, 0, 0, 0, 0, 0, 0, 0}, 0, ccr_n, {read32}},
+        memory_row{"tst_offset_minus_1",
+                   {0xE8D0, 0x0881},
+                   {0, 0x01, 0, 0, 0, 0, 0, 0},
+                   0,
+                   0xFFFFFFFF,
+                   {0, 0x01, 0, 0, 0, 0, 0, 0},
+                   0,
+                   ccr_n,
+                   {read32}},
+        memory_row{"tst_offset_minus_9",
+                   {0xE8D0, 0x0881},
+                   {0x01, 0, 0, 0, 0, 0, 0, 0},
+                   0,
+                   0xFFFFFFF7,
+                   {0x01, 0, 0, 0, 0, 0, 0, 0},
+                   0,
+                   ccr_n,
+                   {read32}},
         // BFFFO in memory adds the full signed offset: -16 + 4.
-        memory_row{"ffo_negative_offset", {0xEDD0, 0x1888}, {0x08, 0, 0, 0, 0, 0, 0, 0}, 0, 0xFFFFFFF0,
-                   {0x08, 0, 0, 0, 0, 0, 0, 0}, 0xFFFFFFF4, 0, {read32}},
-        memory_row{"exts_memory", {0xEBD0, 0x1104}, {0, 0, 0x0A, 0, 0, 0, 0, 0}, 0, 0,
-                   {0, 0, 0x0A, 0, 0, 0, 0, 0}, 0xFFFFFFFA, ccr_n, {read32}}),
+        memory_row{"ffo_negative_offset",
+                   {0xEDD0, 0x1888},
+                   {0x08, 0, 0, 0, 0, 0, 0, 0},
+                   0,
+                   0xFFFFFFF0,
+                   {0x08, 0, 0, 0, 0, 0, 0, 0},
+                   0xFFFFFFF4,
+                   0,
+                   {read32}},
+        memory_row{"exts_memory",
+                   {0xEBD0, 0x1104},
+                   {0, 0, 0x0A, 0, 0, 0, 0, 0},
+                   0,
+                   0,
+                   {0, 0, 0x0A, 0, 0, 0, 0, 0},
+                   0xFFFFFFFA,
+                   ccr_n,
+                   {read32}}),
     [](const testing::TestParamInfo<memory_row>& info) { return std::string(info.param.what); });
 
 // The extension word comes before the effective address's own words; (d16,PC) counts from the
@@ -223,11 +317,9 @@ TEST(BitField, EveryRecordIsIllegalBeforeThe68020)
 {
     int records = 0;
     for (const op_handler_entry& r : opcode_records()) {
-        if (std::string(r.family) != "bit_field")
-            continue;
+        if (std::string(r.family) != "bit_field") continue;
         ++records;
-        for (uint32_t model : {M68000, M68010})
-            expect_illegal_before_operands(r.match, model);
+        for (uint32_t model : {M68000, M68010}) expect_illegal_before_operands(r.match, model);
     }
     EXPECT_EQ(records, 56);
 }
@@ -238,5 +330,6 @@ INSTANTIATE_TEST_SUITE_P(BitField, FamilyRecords,
                          testing::Values(family_classes{"bit_field", {{0xFFF8, 32}, {0xFFFF, 24}}}),
                          family_test_name<family_classes>);
 INSTANTIATE_TEST_SUITE_P(BitField, FamilyChecksums,
-                         testing::Values(family_checksums{"bit_field", 0x50dfa76dfff41c63, 0x73171472331328cd}),
+                         testing::Values(family_checksums{"bit_field", 0x50dfa76dfff41c63,
+                                                          0x73171472331328cd}),
                          family_test_name<family_checksums>);

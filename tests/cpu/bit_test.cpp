@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         bit_row{"bchg_bit_31_leaves_n", {0x0141}, 31, 0x80000000, 0, ccr_z, 31, 0, 0, 0, 8},
         bit_row{"bchg_bit_0", {0x0141}, 0, 0, 0, all_but_z, 0, 1, 0, ccr_z | all_but_z, 8},
         bit_row{"bclr_dn", {0x0181}, 5, 0xFF, 0, ccr_z, 5, 0xDF, 0, 0, 10},
-        bit_row{"bset_imm_ff_is_bit_31", {0x08C0, 0x00FF}, 0, 0, 0, ccr_n, 0x80000000, 0, 0, ccr_n | ccr_z, 12},
+        bit_row{
+            "bset_imm_ff_is_bit_31", {0x08C0, 0x00FF}, 0, 0, 0, ccr_n, 0x80000000, 0, 0, ccr_n | ccr_z, 12},
         bit_row{"bclr_imm_dn", {0x0881, 0x0000}, 0, 1, 0, ccr_z, 0, 0, 0, 0, 14},
         bit_row{"btst_imm_dn", {0x0800, 0x0010}, 0x10000, 0, 0, ccr_z, 0x10000, 0, 0, 0, 10},
         // Memory: one byte, bit number modulo 8.
@@ -119,14 +120,15 @@ TEST(Bit, BtstOfAnImmediateMakesNoDataRead)
     single_instruction cpu;
     cpu.d(2) = 10;
     EXPECT_EQ(cpu.run({0x053C, 0x1234}), 8);  // BTST D2,#$34
-    for (const bus_event& e : cpu.accesses())
-        EXPECT_EQ(e.op, bus_op::read16);
+    for (const bus_event& e : cpu.accesses()) EXPECT_EQ(e.op, bus_op::read16);
     EXPECT_EQ(cpu.accesses().size(), 2u);
 }
 
 // 85: BTST 25 records, BCHG, BCLR and BSET 20 each.
 INSTANTIATE_TEST_SUITE_P(Bit, FamilyRecords,
-                         testing::Values(family_classes{"bit", {{0xF1F8, 24}, {0xF1FF, 19}, {0xFFF8, 24}, {0xFFFF, 18}}}),
+                         testing::Values(family_classes{
+                             "bit", {{0xF1F8, 24}, {0xF1FF, 19}, {0xFFF8, 24}, {0xFFFF, 18}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Bit, FamilyChecksums, testing::Values(family_checksums{"bit", 0xa5d7ee41c900edcd, 0x8e54cf126a2ced7d}),
+INSTANTIATE_TEST_SUITE_P(Bit, FamilyChecksums,
+                         testing::Values(family_checksums{"bit", 0xa5d7ee41c900edcd, 0x8e54cf126a2ced7d}),
                          family_test_name<family_checksums>);

@@ -7,9 +7,11 @@
 #include "trap_frame_68020.h"
 
 INSTANTIATE_TEST_SUITE_P(Bounds, FamilyRecords,
-                         testing::Values(family_classes{"bounds", {{0xF1F8, 12}, {0xF1FF, 10}, {0xFFF8, 9}, {0xFFFF, 12}}}),
+                         testing::Values(family_classes{
+                             "bounds", {{0xF1F8, 12}, {0xF1FF, 10}, {0xFFF8, 9}, {0xFFFF, 12}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Bounds, FamilyChecksums, testing::Values(family_checksums{"bounds", 0xece50384429e9311, 0x4701ca4155832ae3}),
+INSTANTIATE_TEST_SUITE_P(Bounds, FamilyChecksums,
+                         testing::Values(family_checksums{"bounds", 0xece50384429e9311, 0x4701ca4155832ae3}),
                          family_test_name<family_checksums>);
 
 struct chk_row {
@@ -49,16 +51,16 @@ TEST_P(Chk, TrapsOutsideZeroToTheBound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Chk,
-                         testing::Values(chk_row{"negative", 0xFFFF, 0x7FFF, true, true},
-                                         chk_row{"negative_whatever_the_bound", 0x8000, 0x8000, true, true},
-                                         chk_row{"at_the_bound", 5, 5, false, false},
-                                         chk_row{"above_the_bound", 5, 4, true, false},
-                                         chk_row{"zero", 0, 0, false, false},
-                                         chk_row{"zero_above_a_negative_bound", 0, 0xFFFE, true, false},
-                                         chk_row{"high_word_ignored", 0xFFFF0003, 0x12340003, false, false},
-                                         chk_row{"high_word_of_bound_ignored", 0x00010000, 0xFFFF0000, false, false}),
-                         [](const testing::TestParamInfo<chk_row>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Chk,
+    testing::Values(chk_row{"negative", 0xFFFF, 0x7FFF, true, true},
+                    chk_row{"negative_whatever_the_bound", 0x8000, 0x8000, true, true},
+                    chk_row{"at_the_bound", 5, 5, false, false},
+                    chk_row{"above_the_bound", 5, 4, true, false}, chk_row{"zero", 0, 0, false, false},
+                    chk_row{"zero_above_a_negative_bound", 0, 0xFFFE, true, false},
+                    chk_row{"high_word_ignored", 0xFFFF0003, 0x12340003, false, false},
+                    chk_row{"high_word_of_bound_ignored", 0x00010000, 0xFFFF0000, false, false}),
+    [](const testing::TestParamInfo<chk_row>& info) { return std::string(info.param.what); });
 
 // The bound is read, and (An)+ stepped, whatever the register holds; the stacked PC follows the
 // extension words.
@@ -108,13 +110,14 @@ TEST_P(ChkLong, TrapsOutsideZeroToTheBound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ChkLong,
-                         testing::Values(chk_row{"negative", 0x80000000, 0x7FFFFFFF, true, true},
-                                         chk_row{"at_the_bound", 0x12345678, 0x12345678, false, false},
-                                         chk_row{"high_word_counts", 0x00010000, 0x0000FFFF, true, false},
-                                         chk_row{"low_word_negative_is_not", 0x0000FFFF, 0x00010000, false, false},
-                                         chk_row{"zero_above_a_negative_bound", 0, 0xFFFFFFFF, true, false}),
-                         [](const testing::TestParamInfo<chk_row>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChkLong,
+    testing::Values(chk_row{"negative", 0x80000000, 0x7FFFFFFF, true, true},
+                    chk_row{"at_the_bound", 0x12345678, 0x12345678, false, false},
+                    chk_row{"high_word_counts", 0x00010000, 0x0000FFFF, true, false},
+                    chk_row{"low_word_negative_is_not", 0x0000FFFF, 0x00010000, false, false},
+                    chk_row{"zero_above_a_negative_bound", 0, 0xFFFFFFFF, true, false}),
+    [](const testing::TestParamInfo<chk_row>& info) { return std::string(info.param.what); });
 
 struct chk2_row {
     const char* what;

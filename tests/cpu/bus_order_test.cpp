@@ -29,11 +29,19 @@ TEST(BusOrder, MoveWordFromDisplacementToIndex)
     cpu.clear_log();
     cpu.execute(0);
     const std::vector<bus_event> expected = {
-        fc(6), fc(6), read16(p, 6, 0x35A9),
-        fc(6), fc(6), read16(p + 2, 6, 0x0010),
-        fc(5), read16(0x2010, 5, 0xBEEF),
-        fc(6), fc(6), read16(p + 4, 6, 0x3004),
-        fc(5), {bus_op::write16, 0x3104, 5, 0xBEEF},
+        fc(6),
+        fc(6),
+        read16(p, 6, 0x35A9),
+        fc(6),
+        fc(6),
+        read16(p + 2, 6, 0x0010),
+        fc(5),
+        read16(0x2010, 5, 0xBEEF),
+        fc(6),
+        fc(6),
+        read16(p + 4, 6, 0x3004),
+        fc(5),
+        {bus_op::write16, 0x3104, 5, 0xBEEF},
     };
     EXPECT_EQ(cpu.log, expected);
     EXPECT_EQ(cpu.reg_pc, p + 6);
@@ -90,8 +98,7 @@ TEST_P(WriteOnly, OneWriteAfterTheInstructionWords)
     cpu.execute(0);
     std::vector<bus_event> data;
     for (const bus_event& e : cpu.accesses())
-        if (e.fc == 5)
-            data.push_back(e);
+        if (e.fc == 5) data.push_back(e);
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0], GetParam().write);
 }

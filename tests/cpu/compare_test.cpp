@@ -6,8 +6,8 @@
 #include "test_bus.h"
 
 INSTANTIATE_TEST_SUITE_P(Compare, FamilyRecords,
-                         testing::Values(family_classes{"compare",
-                                                        {{0xF1F8, 37}, {0xF1FF, 28}, {0xFFF8, 39}, {0xFFFF, 32}}}),
+                         testing::Values(family_classes{
+                             "compare", {{0xF1F8, 37}, {0xF1FF, 28}, {0xFFF8, 39}, {0xFFFF, 32}}}),
                          family_test_name<family_classes>);
 INSTANTIATE_TEST_SUITE_P(Compare, FamilyChecksums,
                          testing::Values(family_checksums{"compare", 0x2ce2136b4c63c039, 0x8f95987bad4f0726}),

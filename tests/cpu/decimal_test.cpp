@@ -15,9 +15,11 @@ uint32_t to_bcd(int n)
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Decimal, FamilyRecords,
-                         testing::Values(family_classes{"decimal", {{0xF1F8, 8}, {0xF1FF, 4}, {0xFFF8, 10}, {0xFFFF, 8}}}),
+                         testing::Values(family_classes{
+                             "decimal", {{0xF1F8, 8}, {0xF1FF, 4}, {0xFFF8, 10}, {0xFFFF, 8}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Decimal, FamilyChecksums, testing::Values(family_checksums{"decimal", 0x16073856945cc763, 0xe31402462eee7a2d}),
+INSTANTIATE_TEST_SUITE_P(Decimal, FamilyChecksums,
+                         testing::Values(family_checksums{"decimal", 0x16073856945cc763, 0xe31402462eee7a2d}),
                          family_test_name<family_checksums>);
 
 // Every pair of decimal bytes, with X clear and set, and Z set or clear before: the result,
@@ -105,26 +107,26 @@ constexpr uint16_t abcd_d1_d0 = 0xC101, sbcd_d1_d0 = 0x8101, nbcd_d0 = 0x4800;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DecimalRows,
-    testing::Values(
-        decimal_row{"abcd_45_38", abcd_d1_d0, 0x38, 0x45, 0, 0x83, ccr_n},
-        decimal_row{"abcd_99_01_keeps_z", abcd_d1_d0, 0x01, 0x99, ccr_z, 0x00, ccr_x | ccr_z | ccr_c},
-        decimal_row{"abcd_99_01_z_clear", abcd_d1_d0, 0x01, 0x99, 0, 0x00, ccr_x | ccr_c},
-        decimal_row{"abcd_99_99_x", abcd_d1_d0, 0x99, 0x99, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
-        decimal_row{"sbcd_00_01", sbcd_d1_d0, 0x01, 0x00, 0, 0x99, ccr_x | ccr_n | ccr_c},
-        decimal_row{"sbcd_42_42_x", sbcd_d1_d0, 0x42, 0x42, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
-        decimal_row{"sbcd_42_42", sbcd_d1_d0, 0x42, 0x42, ccr_z | ccr_v, 0x00, ccr_z | ccr_v},
-        decimal_row{"nbcd_00_x", nbcd_d0, 0, 0x00, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
-        decimal_row{"nbcd_01", nbcd_d0, 0, 0x01, 0, 0x99, ccr_x | ccr_n | ccr_c},
-        decimal_row{"nbcd_50", nbcd_d0, 0, 0x50, 0, 0x50, ccr_x | ccr_c},
-        decimal_row{"nbcd_00_keeps_v", nbcd_d0, 0, 0x00, ccr_v, 0x00, ccr_n | ccr_v},
-        // Bytes that are not decimal take the fixed steps (the chip gives 0x9C with C clear,
-        // 0x6E, 0x8A and 0x90 with C set for the first four).
-        decimal_row{"abcd_69_2d", abcd_d1_d0, 0x2D, 0x69, 0, 0xFC, ccr_x | ccr_n | ccr_c},
-        decimal_row{"sbcd_ff_91", sbcd_d1_d0, 0x91, 0xFF, 0, 0x68, 0},
-        decimal_row{"nbcd_0f_x", nbcd_d0, 0, 0x0F, ccr_x, 0x90, ccr_x | ccr_n | ccr_c},
-        decimal_row{"sbcd_00_0a", sbcd_d1_d0, 0x0A, 0x00, 0, 0x90, ccr_x | ccr_n | ccr_c},
-        decimal_row{"abcd_9a_00", abcd_d1_d0, 0x00, 0x9A, ccr_z, 0x00, ccr_x | ccr_z | ccr_c},
-        decimal_row{"abcd_01_0f", abcd_d1_d0, 0x0F, 0x01, 0, 0x16, 0}),
+    testing::Values(decimal_row{"abcd_45_38", abcd_d1_d0, 0x38, 0x45, 0, 0x83, ccr_n},
+                    decimal_row{"abcd_99_01_keeps_z", abcd_d1_d0, 0x01, 0x99, ccr_z, 0x00,
+                                ccr_x | ccr_z | ccr_c},
+                    decimal_row{"abcd_99_01_z_clear", abcd_d1_d0, 0x01, 0x99, 0, 0x00, ccr_x | ccr_c},
+                    decimal_row{"abcd_99_99_x", abcd_d1_d0, 0x99, 0x99, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"sbcd_00_01", sbcd_d1_d0, 0x01, 0x00, 0, 0x99, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"sbcd_42_42_x", sbcd_d1_d0, 0x42, 0x42, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"sbcd_42_42", sbcd_d1_d0, 0x42, 0x42, ccr_z | ccr_v, 0x00, ccr_z | ccr_v},
+                    decimal_row{"nbcd_00_x", nbcd_d0, 0, 0x00, ccr_x, 0x99, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"nbcd_01", nbcd_d0, 0, 0x01, 0, 0x99, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"nbcd_50", nbcd_d0, 0, 0x50, 0, 0x50, ccr_x | ccr_c},
+                    decimal_row{"nbcd_00_keeps_v", nbcd_d0, 0, 0x00, ccr_v, 0x00, ccr_n | ccr_v},
+                    // Bytes that are not decimal take the fixed steps (the chip gives 0x9C with C clear,
+                    // 0x6E, 0x8A and 0x90 with C set for the first four).
+                    decimal_row{"abcd_69_2d", abcd_d1_d0, 0x2D, 0x69, 0, 0xFC, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"sbcd_ff_91", sbcd_d1_d0, 0x91, 0xFF, 0, 0x68, 0},
+                    decimal_row{"nbcd_0f_x", nbcd_d0, 0, 0x0F, ccr_x, 0x90, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"sbcd_00_0a", sbcd_d1_d0, 0x0A, 0x00, 0, 0x90, ccr_x | ccr_n | ccr_c},
+                    decimal_row{"abcd_9a_00", abcd_d1_d0, 0x00, 0x9A, ccr_z, 0x00, ccr_x | ccr_z | ccr_c},
+                    decimal_row{"abcd_01_0f", abcd_d1_d0, 0x0F, 0x01, 0, 0x16, 0}),
     [](const testing::TestParamInfo<decimal_row>& info) { return std::string(info.param.what); });
 
 // The flag words hold the values the saved state carries: X and C both 0x100, N the result.
@@ -187,7 +189,8 @@ TEST(Decimal, NbcdInMemory)
 TEST(Decimal, PackAndUnpkAreIllegalBeforeTheirWordsOnThe68000And68010)
 {
     for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x8141, 0x8149, 0x814F, 0x8F49, 0x8F4F, 0x8181, 0x8189, 0x818F, 0x8F89, 0x8F8F})
+        for (uint16_t opcode :
+             {0x8141, 0x8149, 0x814F, 0x8F49, 0x8F4F, 0x8181, 0x8189, 0x818F, 0x8F89, 0x8F8F})
             expect_illegal_before_operands(opcode, model);
 }
 
@@ -229,14 +232,15 @@ constexpr uint16_t pack_d0_d1 = 0x8340, unpk_d0_d1 = 0x8380;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PackUnpkRows,
-    testing::Values(
-        pack_row{"pack_ascii_digits", pack_d0_d1, 0, 0x3132, 0xAABBCCDD, 0xAABBCC12},
-        pack_row{"pack_ignores_the_zone_digits", pack_d0_d1, 0, 0xFFFF5A3B, 0, 0xAB},
-        pack_row{"pack_adjustment_removes_the_zones", pack_d0_d1, 0xCFD0, 0x3739, 0, 0x79},  // '7' '9' - 0x3030
-        pack_row{"pack_adjustment_carries_through_the_zone", pack_d0_d1, 0x0007, 0x01F9, 0, 0x20},
-        pack_row{"unpk_to_ascii", unpk_d0_d1, 0x3030, 0x12, 0xAABBCCDD, 0xAABB3132},
-        pack_row{"unpk_reads_the_low_byte_only", unpk_d0_d1, 0, 0x1234A7, 0xFFFFFFFF, 0xFFFF0A07},
-        pack_row{"unpk_adjustment_wraps_in_16_bits", unpk_d0_d1, 0xF7F7, 0x99, 0x12345678, 0x12340100}),
+    testing::Values(pack_row{"pack_ascii_digits", pack_d0_d1, 0, 0x3132, 0xAABBCCDD, 0xAABBCC12},
+                    pack_row{"pack_ignores_the_zone_digits", pack_d0_d1, 0, 0xFFFF5A3B, 0, 0xAB},
+                    pack_row{"pack_adjustment_removes_the_zones", pack_d0_d1, 0xCFD0, 0x3739, 0,
+                             0x79},  // '7' '9' - 0x3030
+                    pack_row{"pack_adjustment_carries_through_the_zone", pack_d0_d1, 0x0007, 0x01F9, 0, 0x20},
+                    pack_row{"unpk_to_ascii", unpk_d0_d1, 0x3030, 0x12, 0xAABBCCDD, 0xAABB3132},
+                    pack_row{"unpk_reads_the_low_byte_only", unpk_d0_d1, 0, 0x1234A7, 0xFFFFFFFF, 0xFFFF0A07},
+                    pack_row{"unpk_adjustment_wraps_in_16_bits", unpk_d0_d1, 0xF7F7, 0x99, 0x12345678,
+                             0x12340100}),
     [](const testing::TestParamInfo<pack_row>& info) { return std::string(info.param.what); });
 
 // UNPK then PACK with the opposite adjustment gives back every byte, whatever the adjustment.

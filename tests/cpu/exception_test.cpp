@@ -10,8 +10,7 @@ struct exception_fixture : testing::Test {
     test_bus cpu;
     void start(uint32_t pc, std::initializer_list<uint16_t> program, uint32_t ssp = 0x8000)
     {
-        for (uint32_t v = 2; v < 256; ++v)
-            cpu.poke32(4 * v, 0x10000 + 0x100 * v);
+        for (uint32_t v = 2; v < 256; ++v) cpu.poke32(4 * v, 0x10000 + 0x100 * v);
         cpu.start(pc, program, ssp);
     }
 };
@@ -28,7 +27,8 @@ struct instruction_exception {
     int cycles;
 };
 
-class InstructionExceptions : public exception_fixture, public testing::WithParamInterface<instruction_exception> {};
+class InstructionExceptions : public exception_fixture,
+                              public testing::WithParamInterface<instruction_exception> {};
 
 TEST_P(InstructionExceptions, FrameVectorAndCost)
 {
@@ -46,28 +46,21 @@ TEST_P(InstructionExceptions, FrameVectorAndCost)
 
 INSTANTIATE_TEST_SUITE_P(
     On68000, InstructionExceptions,
-    testing::Values(instruction_exception{"illegal", 0x4AFC, 4, 0, 34},
-                    instruction_exception{"unassigned", 0x4AFB, 4, 0, 34},
-                    instruction_exception{"bkpt", 0x4848, 4, 0, 34},
-                    instruction_exception{"line1010", 0xA123, 10, 0, 4},
-                    instruction_exception{"line1111", 0xF100, 11, 0, 4},
-                    instruction_exception{"cpgen", 0xF200, 11, 0, 4},
-                    instruction_exception{"trap15", 0x4E4F, 47, 2, 38},
-                    instruction_exception{"trap3", 0x4E43, 35, 2, 38},
-                    instruction_exception{"trapv", 0x4E76, 7, 2, 38},
-                    instruction_exception{"trapcc", 0x50FA, 4, 0, 34},
-                    instruction_exception{"beq_l", 0x67FF, 4, 0, 34},
-                    instruction_exception{"move_ccr_d0", 0x42C0, 4, 0, 34},
-                    instruction_exception{"movec", 0x4E7A, 4, 0, 34},
-                    instruction_exception{"link_l", 0x480E, 4, 0, 34},
-                    instruction_exception{"extb", 0x49C0, 4, 0, 34},
-                    instruction_exception{"rtd", 0x4E74, 4, 0, 34},
-                    instruction_exception{"move_to_sr", 0x46FC, 8, 0, 34},
-                    instruction_exception{"andi_sr", 0x027C, 8, 0, 34},
-                    instruction_exception{"move_usp", 0x4E60, 8, 0, 34},
-                    instruction_exception{"rte", 0x4E73, 8, 0, 34},
-                    instruction_exception{"stop", 0x4E72, 8, 0, 34},
-                    instruction_exception{"reset", 0x4E70, 8, 0, 34}),
+    testing::Values(
+        instruction_exception{"illegal", 0x4AFC, 4, 0, 34},
+        instruction_exception{"unassigned", 0x4AFB, 4, 0, 34},
+        instruction_exception{"bkpt", 0x4848, 4, 0, 34}, instruction_exception{"line1010", 0xA123, 10, 0, 4},
+        instruction_exception{"line1111", 0xF100, 11, 0, 4}, instruction_exception{"cpgen", 0xF200, 11, 0, 4},
+        instruction_exception{"trap15", 0x4E4F, 47, 2, 38}, instruction_exception{"trap3", 0x4E43, 35, 2, 38},
+        instruction_exception{"trapv", 0x4E76, 7, 2, 38}, instruction_exception{"trapcc", 0x50FA, 4, 0, 34},
+        instruction_exception{"beq_l", 0x67FF, 4, 0, 34},
+        instruction_exception{"move_ccr_d0", 0x42C0, 4, 0, 34},
+        instruction_exception{"movec", 0x4E7A, 4, 0, 34}, instruction_exception{"link_l", 0x480E, 4, 0, 34},
+        instruction_exception{"extb", 0x49C0, 4, 0, 34}, instruction_exception{"rtd", 0x4E74, 4, 0, 34},
+        instruction_exception{"move_to_sr", 0x46FC, 8, 0, 34},
+        instruction_exception{"andi_sr", 0x027C, 8, 0, 34},
+        instruction_exception{"move_usp", 0x4E60, 8, 0, 34}, instruction_exception{"rte", 0x4E73, 8, 0, 34},
+        instruction_exception{"stop", 0x4E72, 8, 0, 34}, instruction_exception{"reset", 0x4E70, 8, 0, 34}),
     [](const testing::TestParamInfo<instruction_exception>& info) { return std::string(info.param.what); });
 
 // Illegal and privileged opcodes read nothing beyond the opcode before the frame.
@@ -80,10 +73,10 @@ TEST_F(Exceptions, ModelAndPrivilegeTestsComeBeforeAnyOperandRead)
         cpu.execute(0);
         const auto a = cpu.accesses();
         ASSERT_EQ(a.size(), 4u) << std::hex << opcode;
-        EXPECT_EQ(a[0].op, bus_op::read16);  // the opcode
-        EXPECT_EQ(a[1].op, bus_op::write32); // the frame's PC
-        EXPECT_EQ(a[2].op, bus_op::write16); // the frame's SR
-        EXPECT_EQ(a[3].op, bus_op::read32);  // the vector
+        EXPECT_EQ(a[0].op, bus_op::read16);   // the opcode
+        EXPECT_EQ(a[1].op, bus_op::write32);  // the frame's PC
+        EXPECT_EQ(a[2].op, bus_op::write16);  // the frame's SR
+        EXPECT_EQ(a[3].op, bus_op::read32);   // the vector
     }
 }
 
@@ -114,12 +107,13 @@ TEST_F(Exceptions, AutovectoredInterruptFromUserMode)
 
 struct acknowledge_case {
     const char* what;
-    int answer;           // what IntAck returns
-    uint32_t new_pc;      // 0: no interrupt taken
+    int answer;       // what IntAck returns
+    uint32_t new_pc;  // 0: no interrupt taken
     uint32_t cycles;
 };
 
-class InterruptAcknowledge : public exception_fixture, public testing::WithParamInterface<acknowledge_case> {};
+class InterruptAcknowledge : public exception_fixture,
+                             public testing::WithParamInterface<acknowledge_case> {};
 
 TEST_P(InterruptAcknowledge, VectorAndCost)
 {
@@ -133,15 +127,16 @@ TEST_P(InterruptAcknowledge, VectorAndCost)
     EXPECT_EQ(cpu.int_cycles, c.cycles);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, InterruptAcknowledge,
-    testing::Values(acknowledge_case{"autovector", -1, 0x10000 + 0x100 * 27, 44},
-                    acknowledge_case{"spurious", -2, 0x10000 + 0x100 * 24, 44},
-                    acknowledge_case{"user_vector", 0x40, 0x10000 + 0x100 * 64, 4},
-                    acknowledge_case{"vector_255", 255, 0x10000 + 0x100 * 255, 4},
-                    acknowledge_case{"dropped_256", 256, 0, 0},
-                    acknowledge_case{"dropped_negative", -3, 0, 0}),
-    [](const testing::TestParamInfo<acknowledge_case>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Answers, InterruptAcknowledge,
+                         testing::Values(acknowledge_case{"autovector", -1, 0x10000 + 0x100 * 27, 44},
+                                         acknowledge_case{"spurious", -2, 0x10000 + 0x100 * 24, 44},
+                                         acknowledge_case{"user_vector", 0x40, 0x10000 + 0x100 * 64, 4},
+                                         acknowledge_case{"vector_255", 255, 0x10000 + 0x100 * 255, 4},
+                                         acknowledge_case{"dropped_256", 256, 0, 0},
+                                         acknowledge_case{"dropped_negative", -3, 0, 0}),
+                         [](const testing::TestParamInfo<acknowledge_case>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(Exceptions, AnUnsetInterruptVectorFallsBackToVector15)
 {
@@ -209,9 +204,9 @@ TEST_F(Exceptions, The68020StacksTheInstructionAddressOfATrap)
     cpu.execute(0);
     EXPECT_EQ(cpu.reg_pc, 0x10000 + 0x100 * 7u);
     EXPECT_EQ(cpu.reg_da[15], 0x8000u - 12);
-    EXPECT_EQ(cpu.peek32(0x8000 - 10), 0x2004u);        // PC of the next instruction
+    EXPECT_EQ(cpu.peek32(0x8000 - 10), 0x2004u);         // PC of the next instruction
     EXPECT_EQ(cpu.peek16(0x8000 - 6), 0x2000u | 7 * 4);  // format 2
-    EXPECT_EQ(cpu.peek32(0x8000 - 4), 0x2000u);         // the TRAPcc's own address
+    EXPECT_EQ(cpu.peek32(0x8000 - 4), 0x2000u);          // the TRAPcc's own address
 }
 
 TEST_F(Exceptions, The68020LeavesTheMasterStackForAnInterrupt)
@@ -224,9 +219,9 @@ TEST_F(Exceptions, The68020LeavesTheMasterStackForAnInterrupt)
     cpu.sp_bank[4] = 0x8000;
     cpu.exception_interrupt(4);
     EXPECT_EQ(cpu.flag_m, 0u);
-    EXPECT_EQ(cpu.sp_bank[6], 0x6000u - 8);               // format 0 frame on the master stack
+    EXPECT_EQ(cpu.sp_bank[6], 0x6000u - 8);  // format 0 frame on the master stack
     EXPECT_EQ(cpu.peek16(0x6000 - 2), 28u * 4);
-    EXPECT_EQ(cpu.reg_da[15], 0x8000u - 8);               // throwaway frame on the interrupt stack
+    EXPECT_EQ(cpu.reg_da[15], 0x8000u - 8);  // throwaway frame on the interrupt stack
     EXPECT_EQ(cpu.peek16(0x8000 - 8), cpu.peek16(0x6000 - 8) | 0x2000);  // its SR word has S set
     EXPECT_EQ(cpu.peek16(0x8000 - 2), 0x1000u | 28 * 4);
 }

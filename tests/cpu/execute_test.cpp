@@ -13,8 +13,7 @@ void interrupt_after(test_bus& cpu, size_t calls)
     cpu.on_clock = [calls](test_bus& bus, int) {
         if (bus.clock_calls.size() == calls) {
             bus.int_level = 0x500;
-            if (bus.int_mask < 0x500)
-                bus.exception_interrupt(5);
+            if (bus.int_mask < 0x500) bus.exception_interrupt(5);
         }
     };
 }
@@ -121,15 +120,15 @@ TEST(Execute, AnInterruptTakenWhileStoppedRunsItsHandlerNext)
 {
     test_bus cpu;
     cpu.start(0x1000, {0x4E72, 0x2000});  // STOP #0x2000
-    cpu.poke32(0x74, 0x4000);              // level 5 autovector
+    cpu.poke32(0x74, 0x4000);             // level 5 autovector
     cpu.load_words(0x4000, {0x4E71});
-    EXPECT_EQ(cpu.execute(10), 14);        // STOP ends the slice: the budget and its own 4
+    EXPECT_EQ(cpu.execute(10), 14);  // STOP ends the slice: the budget and its own 4
     EXPECT_EQ(cpu.stopped, 1u);
     interrupt_after(cpu, 2);
-    EXPECT_EQ(cpu.execute(100), 100);      // stopped: the interrupt comes from Clock
+    EXPECT_EQ(cpu.execute(100), 100);  // stopped: the interrupt comes from Clock
     EXPECT_EQ(cpu.stopped, 0u);
     EXPECT_EQ(cpu.reg_pc, 0x4000u);
-    EXPECT_EQ(cpu.execute(0), 4 + 44);     // the handler's NOP, and the interrupt charged now
+    EXPECT_EQ(cpu.execute(0), 4 + 44);  // the handler's NOP, and the interrupt charged now
     EXPECT_EQ(cpu.clock_calls.back(), 4 + 44);
 }
 

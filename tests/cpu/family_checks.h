@@ -13,8 +13,8 @@
 #include <string>
 
 struct family_classes {
-    const char* family;                // as in families.def
-    std::map<uint16_t, int> classes;   // mask class -> records
+    const char* family;               // as in families.def
+    std::map<uint16_t, int> classes;  // mask class -> records
 };
 
 struct family_checksums {

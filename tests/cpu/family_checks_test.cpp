@@ -16,8 +16,7 @@ struct checksum {
     }
     void add(const std::string& s)
     {
-        for (char ch : s)
-            add(uint64_t(uint8_t(ch)));
+        for (char ch : s) add(uint64_t(uint8_t(ch)));
     }
 };
 
@@ -30,8 +29,7 @@ uint64_t records_checksum(const std::string& family)
 {
     checksum sum;
     for (const op_handler_entry& r : opcode_records()) {
-        if (r.family != family)
-            continue;
+        if (r.family != family) continue;
         sum.add(uint64_t(r.mask) << 16 | r.match);
         sum.add(cycles_word(r.cycles.m68000, r.cycles.m68010, r.cycles.m68020));
         sum.add(r.name);
@@ -45,8 +43,7 @@ uint64_t table_checksum(const std::string& family)
     checksum sum;
     for (uint32_t opcode = 0; opcode < 0x10000; ++opcode) {
         const op_handler_entry* r = t.record[opcode];
-        if (!r || r->family != family)
-            continue;
+        if (!r || r->family != family) continue;
         sum.add(opcode);
         sum.add(r->name);
         sum.add(cycles_word(t.cycles[0][opcode], t.cycles[1][opcode], t.cycles[2][opcode]));
@@ -58,8 +55,7 @@ std::map<uint16_t, int> class_counts(const std::string& family)
 {
     std::map<uint16_t, int> counts;
     for (const op_handler_entry& r : opcode_records())
-        if (r.family == family)
-            ++counts[r.mask];
+        if (r.family == family) ++counts[r.mask];
     return counts;
 }
 
@@ -84,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 81: Bcc.S, BRA.S, BSR.S; DBcc, JMP and JSR with a register; the rest.
         family_classes{"flow", {{0xFF00, 16}, {0xFFF8, 22}, {0xFFFF, 43}}},
         // 220: 160 Scc, 48 TRAPcc, NOP, TRAP, TRAPV, lines 1010 and 1111, ILLEGAL, BKPT, 5 coprocessor forms.
-        family_classes{"scc_traps",
-                       {{0xF000, 2}, {0xF180, 1}, {0xF1C0, 2}, {0xF1F8, 2}, {0xFFF0, 1}, {0xFFF8, 97}, {0xFFFF, 115}}},
+        family_classes{
+            "scc_traps",
+            {{0xF000, 2}, {0xF180, 1}, {0xF1C0, 2}, {0xF1F8, 2}, {0xFFF0, 1}, {0xFFF8, 97}, {0xFFFF, 115}}},
         // 51.
         family_classes{"status", {{0xFFF8, 26}, {0xFFFF, 25}}},
         // 57, the three LEA-served MOVEA records included.
@@ -94,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         family_classes{"move", {{0xF1F8, 133}, {0xF1FF, 110}, {0xFFF8, 52}, {0xFFFF, 48}}}),
     family_test_name<family_classes>);
 
-INSTANTIATE_TEST_SUITE_P(Families, FamilyChecksums,
-                         testing::Values(family_checksums{"flow", 0x6ba5f2e4c0ed4482, 0x77ab2dc2423561c0},
-                                         family_checksums{"scc_traps", 0x580cc17d0178fd59, 0x173f4a7e8b7036b1},
-                                         family_checksums{"status", 0x7a6772e36dfc9712, 0x716321866a570078},
-                                         family_checksums{"address_moves", 0xd77e629168a58522, 0x70b559e8f80fc682},
-                                         family_checksums{"move", 0xc47960231d6bd552, 0xc65466849564125e}),
-                         family_test_name<family_checksums>);
+INSTANTIATE_TEST_SUITE_P(
+    Families, FamilyChecksums,
+    testing::Values(family_checksums{"flow", 0x6ba5f2e4c0ed4482, 0x77ab2dc2423561c0},
+                    family_checksums{"scc_traps", 0x580cc17d0178fd59, 0x173f4a7e8b7036b1},
+                    family_checksums{"status", 0x7a6772e36dfc9712, 0x716321866a570078},
+                    family_checksums{"address_moves", 0xd77e629168a58522, 0x70b559e8f80fc682},
+                    family_checksums{"move", 0xc47960231d6bd552, 0xc65466849564125e}),
+    family_test_name<family_checksums>);

@@ -31,8 +31,11 @@ struct flag_row {
 
 inline void PrintTo(const flag_row& r, std::ostream* os)
 {
-    *os << r.instruction.mnemonic << "." << (r.bytes == 1 ? 'B' : r.bytes == 2 ? 'W' : 'L') << std::hex << " src 0x"
-        << r.source << " dst 0x" << r.destination << " X" << r.x << " Z" << r.z;
+    *os << r.instruction.mnemonic << "."
+        << (r.bytes == 1   ? 'B'
+            : r.bytes == 2 ? 'W'
+                           : 'L')
+        << std::hex << " src 0x" << r.source << " dst 0x" << r.destination << " X" << r.x << " Z" << r.z;
 }
 
 class FlagTable : public testing::TestWithParam<flag_row> {};

@@ -26,16 +26,14 @@ uint32_t ccr_from_text(const char* text)
 {
     uint32_t ccr = 0;
     for (int i = 0; i < 5; ++i)
-        if (text[i] == ccr_letters[i])
-            ccr |= 0x10u >> i;
+        if (text[i] == ccr_letters[i]) ccr |= 0x10u >> i;
     return ccr;
 }
 
 std::string ccr_text(uint32_t ccr)
 {
     std::string text;
-    for (int i = 0; i < 5; ++i)
-        text += (ccr & (0x10u >> i)) ? ccr_letters[i] : '-';
+    for (int i = 0; i < 5; ++i) text += (ccr & (0x10u >> i)) ? ccr_letters[i] : '-';
     return text;
 }
 
@@ -81,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // ADD: d + s. X equals C afterwards, whatever it held.
         flag_row{ADD, 1, 0x80, 0x80, 0, 0, 0x00, "X-ZVC"}, flag_row{ADD, 1, 0x01, 0x7F, 1, 0, 0x80, "-N-V-"},
-        flag_row{ADD, 1, 0xFF, 0xFF, 0, 1, 0xFE, "XN--C"}, flag_row{ADD, 2, 0x8000, 0x7FFF, 1, 1, 0xFFFF, "-N---"},
+        flag_row{ADD, 1, 0xFF, 0xFF, 0, 1, 0xFE, "XN--C"},
+        flag_row{ADD, 2, 0x8000, 0x7FFF, 1, 1, 0xFFFF, "-N---"},
         flag_row{ADD, 2, 0x0001, 0xFFFF, 0, 0, 0x0000, "X-Z-C"},
         flag_row{ADD, 2, 0x1111, 0x1234, 0, 1, 0x2345, "-----"},
         flag_row{ADD, 4, 1, 0x7FFFFFFF, 1, 0, 0x80000000, "-N-V-"},
@@ -90,26 +89,32 @@ INSTANTIATE_TEST_SUITE_P(
         flag_row{ADD, 4, 0x0000FFFF, 0x0000FFFF, 1, 1, 0x0001FFFE, "-----"},
         // SUB: d - s.
         flag_row{SUB, 1, 0x01, 0x00, 0, 0, 0xFF, "XN--C"}, flag_row{SUB, 1, 0xFF, 0x7F, 0, 0, 0x80, "XN-VC"},
-        flag_row{SUB, 2, 0x0001, 0x8000, 1, 0, 0x7FFF, "---V-"}, flag_row{SUB, 2, 0x0005, 0x0005, 1, 0, 0, "--Z--"},
-        flag_row{SUB, 4, 1, 0, 0, 0, 0xFFFFFFFF, "XN--C"}, flag_row{SUB, 4, 1, 0x80000000, 0, 0, 0x7FFFFFFF, "---V-"},
+        flag_row{SUB, 2, 0x0001, 0x8000, 1, 0, 0x7FFF, "---V-"},
+        flag_row{SUB, 2, 0x0005, 0x0005, 1, 0, 0, "--Z--"}, flag_row{SUB, 4, 1, 0, 0, 0, 0xFFFFFFFF, "XN--C"},
+        flag_row{SUB, 4, 1, 0x80000000, 0, 0, 0x7FFFFFFF, "---V-"},
         flag_row{SUB, 4, 0x80000000, 0x7FFFFFFF, 0, 0, 0xFFFFFFFF, "XN-VC"},
         // ADDX: d + s + X; a zero result leaves Z as it was, any other clears it.
-        flag_row{ADDX, 4, 0, 0xFFFFFFFF, 1, 1, 0, "X-Z-C"}, flag_row{ADDX, 4, 0, 0xFFFFFFFF, 1, 0, 0, "X---C"},
-        flag_row{ADDX, 1, 0x01, 0x01, 0, 1, 0x02, "-----"}, flag_row{ADDX, 1, 0xFF, 0xFF, 1, 1, 0xFF, "XN--C"},
+        flag_row{ADDX, 4, 0, 0xFFFFFFFF, 1, 1, 0, "X-Z-C"},
+        flag_row{ADDX, 4, 0, 0xFFFFFFFF, 1, 0, 0, "X---C"},
+        flag_row{ADDX, 1, 0x01, 0x01, 0, 1, 0x02, "-----"},
+        flag_row{ADDX, 1, 0xFF, 0xFF, 1, 1, 0xFF, "XN--C"},
         flag_row{ADDX, 2, 0x0000, 0x7FFF, 1, 0, 0x8000, "-N-V-"}, flag_row{ADDX, 2, 0, 0, 0, 1, 0, "--Z--"},
         flag_row{ADDX, 4, 0x80000000, 0x7FFFFFFF, 1, 1, 0, "X-Z-C"},
         // SUBX: d - s - X, Z as ADDX.
         flag_row{SUBX, 2, 0, 0, 1, 1, 0xFFFF, "XN--C"}, flag_row{SUBX, 4, 5, 5, 0, 0, 0, "-----"},
         flag_row{SUBX, 4, 5, 5, 0, 1, 0, "--Z--"}, flag_row{SUBX, 1, 0x00, 0x80, 1, 0, 0x7F, "---V-"},
-        flag_row{SUBX, 4, 0xFFFFFFFF, 0, 1, 1, 0, "X-Z-C"}, flag_row{SUBX, 1, 0x7F, 0x80, 0, 1, 0x01, "---V-"},
+        flag_row{SUBX, 4, 0xFFFFFFFF, 0, 1, 1, 0, "X-Z-C"},
+        flag_row{SUBX, 1, 0x7F, 0x80, 0, 1, 0x01, "---V-"},
         // NEG: 0 - D0 (D1 plays no part).
         flag_row{NEG, 1, 0, 0x80, 0, 0, 0x80, "XN-VC"}, flag_row{NEG, 2, 0, 0, 1, 0, 0, "--Z--"},
-        flag_row{NEG, 4, 0, 1, 0, 0, 0xFFFFFFFF, "XN--C"}, flag_row{NEG, 4, 0, 0x80000000, 0, 0, 0x80000000, "XN-VC"},
+        flag_row{NEG, 4, 0, 1, 0, 0, 0xFFFFFFFF, "XN--C"},
+        flag_row{NEG, 4, 0, 0x80000000, 0, 0, 0x80000000, "XN-VC"},
         flag_row{NEG, 1, 0, 0x01, 0, 1, 0xFF, "XN--C"}, flag_row{NEG, 2, 0, 0x8001, 0, 1, 0x7FFF, "X---C"},
         // NEGX: 0 - D0 - X, Z as ADDX.
         flag_row{NEGX, 1, 0, 0, 1, 1, 0xFF, "XN--C"}, flag_row{NEGX, 1, 0, 0, 0, 1, 0, "--Z--"},
         flag_row{NEGX, 1, 0, 0, 0, 0, 0, "-----"}, flag_row{NEGX, 2, 0, 0xFFFF, 1, 1, 0, "X-Z-C"},
-        flag_row{NEGX, 2, 0, 0xFFFF, 1, 0, 0, "X---C"}, flag_row{NEGX, 4, 0, 0x80000000, 0, 0, 0x80000000, "XN-VC"},
+        flag_row{NEGX, 2, 0, 0xFFFF, 1, 0, 0, "X---C"},
+        flag_row{NEGX, 4, 0, 0x80000000, 0, 0, 0x80000000, "XN-VC"},
         flag_row{NEGX, 4, 0, 0x7FFFFFFF, 1, 0, 0x80000000, "XN--C"},
         // CMP: flags of d - s, X kept, D0 unchanged.
         flag_row{CMP, 1, 0x01, 0x80, 0, 0, 0x80, "---V-"}, flag_row{CMP, 1, 0x01, 0x80, 1, 1, 0x80, "X--V-"},
@@ -127,7 +132,7 @@ namespace {
 // The flag words an instruction stores, exactly: a saved machine state carries them as they are.
 struct flag_words_case {
     const char* what;
-    uint16_t opcode;       // D1 source, D0 destination
+    uint16_t opcode;  // D1 source, D0 destination
     uint32_t d0, d1;
     uint32_t x_before, not_z_before;
     uint32_t x, n, not_z, v, c;
@@ -168,5 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
         flag_words_case{"add_l", 0xD081, 0xFFFFFFFF, 1, 0, 1, 0x1FF, 0, 0, 0, 0x1FF},
         flag_words_case{"neg_l", 0x4480, 1, 0, 0, 1, 0x1FF, 0xFF, 0xFFFFFFFF, 0, 0x1FF},
         flag_words_case{"cmp_b_keeps_x", 0xB001, 0, 1, 0x1234, 1, 0x1234, 0xFFFFFFFF, 0xFF, 1, 0xFFFFFFFF},
-        flag_words_case{"subx_w_ors_z", 0x9141, 0, 0, 0x100, 0x40000, 0xFFFFFF, 0xFFFFFF, 0x4FFFF, 0, 0xFFFFFF},
+        flag_words_case{"subx_w_ors_z", 0x9141, 0, 0, 0x100, 0x40000, 0xFFFFFF, 0xFFFFFF, 0x4FFFF, 0,
+                        0xFFFFFF},
         flag_words_case{"tst_w", 0x4A40, 0xFFFF8000, 0, 0x1234, 0, 0x1234, 0x80, 0x8000, 0, 0}));

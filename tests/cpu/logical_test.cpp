@@ -61,8 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // AND <ea>,Dn
         logic_row{"and_b", {0xC001}, 1, 0xAABBCC78, 0x0F, all, 0xAABBCC08, ccr_x, 4},
-        logic_row{"and_b_zero_in_its_size", {0xC001}, 1, 0xFFFFFF0F, 0xFFFFFFF0, ccr_n | ccr_v | ccr_c, 0xFFFFFF00,
-                  ccr_z, 4},
+        logic_row{"and_b_zero_in_its_size",
+                  {0xC001},
+                  1,
+                  0xFFFFFF0F,
+                  0xFFFFFFF0,
+                  ccr_n | ccr_v | ccr_c,
+                  0xFFFFFF00,
+                  ccr_z,
+                  4},
         logic_row{"and_w_negative", {0xC041}, 2, 0x0000FFFF, 0x12348001, 0, 0x00008001, ccr_n, 4},
         logic_row{"and_l_costs_6", {0xC081}, 4, 0xF0F0F0F0, 0x8FFFFFFF, ccr_z, 0x80F0F0F0, ccr_n, 6},
         logic_row{"and_b_imm_costs_10", {0xC03C, 0x00F0}, 1, 0xFF, 0, 0, 0xF0, ccr_n, 10},
@@ -112,8 +119,19 @@ TEST(Logical, AndiToADisplacementReadsThenWritesOneAddress)
     cpu.poke16(0x3010, 0x1234);
     EXPECT_EQ(cpu.run({0x0268, 0x0FF0, 0x0010}), 20);  // ANDI.W #$0FF0,(16,A0)
     const std::vector<bus_event> expected = {
-        fc(6), fc(6), fetch(p, 0x0268), fc(6), fc(6), fetch(p + 2, 0x0FF0), fc(6), fc(6), fetch(p + 4, 0x0010),
-        fc(5), {bus_op::read16, 0x3010, 5, 0x1234}, fc(5), {bus_op::write16, 0x3010, 5, 0x0230},
+        fc(6),
+        fc(6),
+        fetch(p, 0x0268),
+        fc(6),
+        fc(6),
+        fetch(p + 2, 0x0FF0),
+        fc(6),
+        fc(6),
+        fetch(p + 4, 0x0010),
+        fc(5),
+        {bus_op::read16, 0x3010, 5, 0x1234},
+        fc(5),
+        {bus_op::write16, 0x3010, 5, 0x0230},
     };
     EXPECT_EQ(cpu.log, expected);
     EXPECT_EQ(cpu.reg_pc, p + 6);
@@ -166,7 +184,7 @@ namespace {
 struct step_case {
     const char* what;
     std::vector<uint16_t> words;
-    int reg;          // address register stepped
+    int reg;  // address register stepped
     int32_t step;
     uint32_t access;  // address of the operand, relative to the register's first value
 };
@@ -196,22 +214,24 @@ TEST_P(LogicalSteps, AddressRegisterStepAndAccessAddress)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Logical, LogicalSteps,
-    testing::Values(step_case{"and_b_postinc7_dn", {0xC01F}, 7, 2, 0},
-                    step_case{"and_w_postinc7_dn", {0xC05F}, 7, 2, 0},
-                    step_case{"and_l_postinc7_dn", {0xC09F}, 7, 4, 0},
-                    step_case{"and_b_postinc_a3_dn", {0xC01B}, 3, 1, 0},
-                    step_case{"ori_b_predec7", {0x0027, 0x00FF}, 7, -2, uint32_t(-2)},
-                    step_case{"eor_b_dn_predec7", {0xB127}, 7, -2, uint32_t(-2)},
-                    step_case{"not_b_postinc7", {0x461F}, 7, 2, 0},
-                    step_case{"not_b_predec_a2", {0x4622}, 2, -1, uint32_t(-1)}),
-    [](const testing::TestParamInfo<step_case>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Logical, LogicalSteps,
+                         testing::Values(step_case{"and_b_postinc7_dn", {0xC01F}, 7, 2, 0},
+                                         step_case{"and_w_postinc7_dn", {0xC05F}, 7, 2, 0},
+                                         step_case{"and_l_postinc7_dn", {0xC09F}, 7, 4, 0},
+                                         step_case{"and_b_postinc_a3_dn", {0xC01B}, 3, 1, 0},
+                                         step_case{"ori_b_predec7", {0x0027, 0x00FF}, 7, -2, uint32_t(-2)},
+                                         step_case{"eor_b_dn_predec7", {0xB127}, 7, -2, uint32_t(-2)},
+                                         step_case{"not_b_postinc7", {0x461F}, 7, 2, 0},
+                                         step_case{"not_b_predec_a2", {0x4622}, 2, -1, uint32_t(-1)}),
+                         [](const testing::TestParamInfo<step_case>& info) {
+                             return std::string(info.param.what);
+                         });
 
 // 246: AND and OR 58 each, EOR, NOT, ANDI, ORI and EORI 26 each.
-INSTANTIATE_TEST_SUITE_P(
-    Logical, FamilyRecords,
-    testing::Values(family_classes{"logical", {{0xF1F8, 84}, {0xF1FF, 58}, {0xFFF8, 72}, {0xFFFF, 32}}}),
-    family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Logical, FamilyChecksums, testing::Values(family_checksums{"logical", 0x38ee21455912db36, 0x424fb9b2873a4db3}),
+INSTANTIATE_TEST_SUITE_P(Logical, FamilyRecords,
+                         testing::Values(family_classes{
+                             "logical", {{0xF1F8, 84}, {0xF1FF, 58}, {0xFFF8, 72}, {0xFFFF, 32}}}),
+                         family_test_name<family_classes>);
+INSTANTIATE_TEST_SUITE_P(Logical, FamilyChecksums,
+                         testing::Values(family_checksums{"logical", 0x38ee21455912db36, 0x424fb9b2873a4db3}),
                          family_test_name<family_checksums>);

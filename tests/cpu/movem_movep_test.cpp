@@ -8,9 +8,12 @@
 #include "single_instruction.h"
 
 INSTANTIATE_TEST_SUITE_P(MovemMovep, FamilyRecords,
-                         testing::Values(family_classes{"movem_movep", {{0xF1F8, 4}, {0xFFF8, 16}, {0xFFFF, 12}}}),
+                         testing::Values(family_classes{"movem_movep",
+                                                        {{0xF1F8, 4}, {0xFFF8, 16}, {0xFFFF, 12}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MovemMovep, FamilyChecksums, testing::Values(family_checksums{"movem_movep", 0x38dd21a87e7111cf, 0x9921c5c1497bc483}),
+INSTANTIATE_TEST_SUITE_P(MovemMovep, FamilyChecksums,
+                         testing::Values(family_checksums{"movem_movep", 0x38dd21a87e7111cf,
+                                                          0x9921c5c1497bc483}),
                          family_test_name<family_checksums>);
 
 namespace {
@@ -18,8 +21,7 @@ namespace {
 // D0-D7 and A0-A6 hold 0x11110000 + 0x101 * i; A7 is the stack top.
 void number_registers(single_instruction& c)
 {
-    for (int i = 0; i < 15; ++i)
-        c.reg_da[i] = 0x11110000 + 0x101 * uint32_t(i);
+    for (int i = 0; i < 15; ++i) c.reg_da[i] = 0x11110000 + 0x101 * uint32_t(i);
 }
 
 }  // namespace
@@ -135,14 +137,13 @@ TEST_P(MovemCycles, EntryPlusPerRegister)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, MovemCycles,
-                         testing::Values(movem_cost{"w_list_ind", 0x4890, 12, 4}, movem_cost{"l_list_ind", 0x48D0, 16, 8},
-                                         movem_cost{"w_list_predec", 0x48A0, 8, 4},
-                                         movem_cost{"l_list_predec", 0x48E0, 8, 8},
-                                         movem_cost{"w_postinc_list", 0x4C98, 12, 4},
-                                         movem_cost{"l_postinc_list", 0x4CD8, 12, 8},
-                                         movem_cost{"w_ind_list", 0x4C90, 16, 4}, movem_cost{"l_ind_list", 0x4CD0, 20, 8}),
-                         [](const testing::TestParamInfo<movem_cost>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, MovemCycles,
+    testing::Values(movem_cost{"w_list_ind", 0x4890, 12, 4}, movem_cost{"l_list_ind", 0x48D0, 16, 8},
+                    movem_cost{"w_list_predec", 0x48A0, 8, 4}, movem_cost{"l_list_predec", 0x48E0, 8, 8},
+                    movem_cost{"w_postinc_list", 0x4C98, 12, 4}, movem_cost{"l_postinc_list", 0x4CD8, 12, 8},
+                    movem_cost{"w_ind_list", 0x4C90, 16, 4}, movem_cost{"l_ind_list", 0x4CD0, 20, 8}),
+    [](const testing::TestParamInfo<movem_cost>& info) { return std::string(info.param.what); });
 
 TEST(MovemMovep, MovepWritesEveryOtherByteFromTheTop)
 {

@@ -59,8 +59,7 @@ TEST_P(Moves, RegisterMemoryCodeAndCycles)
 
     const auto bus = cpu.accesses();
     ASSERT_EQ(bus.size(), r.words.size() + 1);
-    for (size_t i = 0; i < r.words.size(); ++i)
-        EXPECT_EQ(bus[i].op, read16);
+    for (size_t i = 0; i < r.words.size(); ++i) EXPECT_EQ(bus[i].op, read16);
     EXPECT_EQ(bus.back(), r.data);
     // The code is given to SetFc exactly as the register holds it, right before the access.
     EXPECT_EQ(cpu.log[cpu.log.size() - 2], (bus_event{set_fc, 0, r.data.fc, 0}));
@@ -71,34 +70,154 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Memory to register: a word into an address register is sign-extended; into a data
         // register it replaces the low word only.
-        moves_row{"w_into_an", M68010, {0x0E50, 0x9000}, 0x80001234, 0, 0, 0x80001234, 0, 0xFFFF8000, operand_at, 0,
+        moves_row{"w_into_an",
+                  M68010,
+                  {0x0E50, 0x9000},
+                  0x80001234,
+                  0,
+                  0,
+                  0x80001234,
+                  0,
+                  0xFFFF8000,
+                  operand_at,
+                  0,
                   {read16, operand_at, source_code, 0x8000}},
-        moves_row{"w_into_dn", M68010, {0x0E50, 0x1000}, 0x80001234, 0xAAAA5555, 0, 0x80001234, 0xAAAA8000, 0,
-                  operand_at, 0, {read16, operand_at, source_code, 0x8000}},
-        moves_row{"b_into_an", M68020, {0x0E10, 0x9000}, 0x80001234, 0, 0, 0x80001234, 0, 0xFFFFFF80, operand_at, 2,
+        moves_row{"w_into_dn",
+                  M68010,
+                  {0x0E50, 0x1000},
+                  0x80001234,
+                  0xAAAA5555,
+                  0,
+                  0x80001234,
+                  0xAAAA8000,
+                  0,
+                  operand_at,
+                  0,
+                  {read16, operand_at, source_code, 0x8000}},
+        moves_row{"b_into_an",
+                  M68020,
+                  {0x0E10, 0x9000},
+                  0x80001234,
+                  0,
+                  0,
+                  0x80001234,
+                  0,
+                  0xFFFFFF80,
+                  operand_at,
+                  2,
                   {read8, operand_at, source_code, 0x80}},
-        moves_row{"b_into_dn", M68020, {0x0E10, 0x1000}, 0x80001234, 0xAAAA5555, 0, 0x80001234, 0xAAAA5580, 0,
-                  operand_at, 2, {read8, operand_at, source_code, 0x80}},
-        moves_row{"l_into_dn", M68020, {0x0E90, 0x1000}, 0x80001234, 0, 0, 0x80001234, 0x80001234, 0, operand_at, 2,
+        moves_row{"b_into_dn",
+                  M68020,
+                  {0x0E10, 0x1000},
+                  0x80001234,
+                  0xAAAA5555,
+                  0,
+                  0x80001234,
+                  0xAAAA5580,
+                  0,
+                  operand_at,
+                  2,
+                  {read8, operand_at, source_code, 0x80}},
+        moves_row{"l_into_dn",
+                  M68020,
+                  {0x0E90, 0x1000},
+                  0x80001234,
+                  0,
+                  0,
+                  0x80001234,
+                  0x80001234,
+                  0,
+                  operand_at,
+                  2,
                   {read32, operand_at, source_code, 0x80001234}},
-        moves_row{"l_into_dn_68010", M68010, {0x0E90, 0x1000}, 0x80001234, 0, 0, 0x80001234, 0x80001234, 0,
-                  operand_at, 0, {read32, operand_at, source_code, 0x80001234}},
+        moves_row{"l_into_dn_68010",
+                  M68010,
+                  {0x0E90, 0x1000},
+                  0x80001234,
+                  0,
+                  0,
+                  0x80001234,
+                  0x80001234,
+                  0,
+                  operand_at,
+                  0,
+                  {read32, operand_at, source_code, 0x80001234}},
         // Register to memory: the DFC code, never ORed with the supervisor bit; only longs cost
         // the 68020 two cycles more.
-        moves_row{"b_from_dn", M68020, {0x0E10, 0x1800}, 0, 0x123456AB, 0, 0xAB000000, 0x123456AB, 0, operand_at, 0,
+        moves_row{"b_from_dn",
+                  M68020,
+                  {0x0E10, 0x1800},
+                  0,
+                  0x123456AB,
+                  0,
+                  0xAB000000,
+                  0x123456AB,
+                  0,
+                  operand_at,
+                  0,
                   {write8, operand_at, destination_code, 0xAB}},
-        moves_row{"w_from_an", M68020, {0x0E50, 0x9800}, 0, 0, 0x1234ABCD, 0xABCD0000, 0, 0x1234ABCD, operand_at, 0,
+        moves_row{"w_from_an",
+                  M68020,
+                  {0x0E50, 0x9800},
+                  0,
+                  0,
+                  0x1234ABCD,
+                  0xABCD0000,
+                  0,
+                  0x1234ABCD,
+                  operand_at,
+                  0,
                   {write16, operand_at, destination_code, 0xABCD}},
-        moves_row{"l_from_dn", M68020, {0x0E90, 0x1800}, 0, 0x12345678, 0, 0x12345678, 0x12345678, 0, operand_at, 2,
+        moves_row{"l_from_dn",
+                  M68020,
+                  {0x0E90, 0x1800},
+                  0,
+                  0x12345678,
+                  0,
+                  0x12345678,
+                  0x12345678,
+                  0,
+                  operand_at,
+                  2,
                   {write32, operand_at, destination_code, 0x12345678}},
         // MOVES.B A0,(A0)+: A0 steps first, so the byte written is that of the advanced A0, at
         // the old address.
-        moves_row{"b_a0_to_postinc_a0", M68010, {0x0E18, 0x8800}, 0, 0, 0, 0x01000000, 0, 0, operand_at + 1, 0,
+        moves_row{"b_a0_to_postinc_a0",
+                  M68010,
+                  {0x0E18, 0x8800},
+                  0,
+                  0,
+                  0,
+                  0x01000000,
+                  0,
+                  0,
+                  operand_at + 1,
+                  0,
                   {write8, operand_at, destination_code, 0x01}},
-        moves_row{"w_predec", M68010, {0x0E60, 0x1800}, 0x1234, 0x5678, 0, 0x1234, 0x5678, 0, operand_at - 2, 0,
+        moves_row{"w_predec",
+                  M68010,
+                  {0x0E60, 0x1800},
+                  0x1234,
+                  0x5678,
+                  0,
+                  0x1234,
+                  0x5678,
+                  0,
+                  operand_at - 2,
+                  0,
                   {write16, operand_at - 2, destination_code, 0x5678}},
         // The MOVES word comes before the displacement.
-        moves_row{"l_disp", M68010, {0x0EA8, 0x1800, 0xFFFC}, 0, 0xCAFEF00D, 0, 0, 0xCAFEF00D, 0, operand_at, 0,
+        moves_row{"l_disp",
+                  M68010,
+                  {0x0EA8, 0x1800, 0xFFFC},
+                  0,
+                  0xCAFEF00D,
+                  0,
+                  0,
+                  0xCAFEF00D,
+                  0,
+                  operand_at,
+                  0,
                   {write32, operand_at - 4, destination_code, 0xCAFEF00D}}),
     [](const testing::TestParamInfo<moves_row>& info) { return std::string(info.param.what); });
 
@@ -126,7 +245,7 @@ TEST(MovesSteps, PrivilegedBeforeTheExtensionWord)
         cpu.sp_bank[4] = stack_top;
         EXPECT_EQ(cpu.run({0x0E90, 0x1800}), 34);
         EXPECT_EQ(cpu.reg_pc, handler_of(8));
-        EXPECT_EQ(cpu.count(read16), 1);  // the opcode
+        EXPECT_EQ(cpu.count(read16), 1);   // the opcode
         EXPECT_EQ(cpu.count(write32), 1);  // the frame: PC, SR and the format word
         EXPECT_EQ(cpu.count(write16), 2);
         EXPECT_EQ(cpu.peek32(cpu.a(7) + 2), program_start);
@@ -169,16 +288,13 @@ TEST_P(Callm, OnlyStepsPastItsWords)
 
 INSTANTIATE_TEST_SUITE_P(
     CallmRows, Callm,
-    testing::Values(callm_row{"ind", {0x06D0, 0x0004}, 4},
-                    callm_row{"disp", {0x06E8, 0x0004, 0x0010}, 6},
+    testing::Values(callm_row{"ind", {0x06D0, 0x0004}, 4}, callm_row{"disp", {0x06E8, 0x0004, 0x0010}, 6},
                     callm_row{"index", {0x06F0, 0x0004, 0x0010}, 6},
                     callm_row{"absw", {0x06F8, 0x0004, 0x3000}, 6},
                     callm_row{"absl", {0x06F9, 0x0004, 0x0000, 0x3000}, 8},
                     callm_row{"pcdisp", {0x06FA, 0x0004, 0x0010}, 6},
-                    callm_row{"pcindex", {0x06FB, 0x0004, 0x0010}, 6},
-                    callm_row{"rtm_dn", {0x06C3}, 2},
-                    callm_row{"rtm_an", {0x06CC}, 2},
-                    callm_row{"trapf", {0x51FC}, 2},
+                    callm_row{"pcindex", {0x06FB, 0x0004, 0x0010}, 6}, callm_row{"rtm_dn", {0x06C3}, 2},
+                    callm_row{"rtm_an", {0x06CC}, 2}, callm_row{"trapf", {0x51FC}, 2},
                     callm_row{"trapf_w", {0x51FA, 0x1234}, 4}),
     [](const testing::TestParamInfo<callm_row>& info) { return std::string(info.param.what); });
 
@@ -188,19 +304,20 @@ TEST(MovesCallm, EveryRecordIsIllegalOnTheModelsThatLackIt)
 {
     int records = 0;
     for (const op_handler_entry& r : opcode_records()) {
-        if (std::string(r.family) != "moves_callm")
-            continue;
+        if (std::string(r.family) != "moves_callm") continue;
         ++records;
         expect_illegal_before_operands(r.match, M68000);
-        if (r.name.rfind("op_moves", 0) != 0)
-            expect_illegal_before_operands(r.match, M68010);
+        if (r.name.rfind("op_moves", 0) != 0) expect_illegal_before_operands(r.match, M68010);
     }
     EXPECT_EQ(records, 31);
 }
 
 // 31: MOVES 23, CALLM 7, RTM 1 (TRAPF and TRAPF.W are registered with TRAPcc).
 INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyRecords,
-                         testing::Values(family_classes{"moves_callm", {{0xFFF0, 1}, {0xFFF8, 18}, {0xFFFF, 12}}}),
+                         testing::Values(family_classes{"moves_callm",
+                                                        {{0xFFF0, 1}, {0xFFF8, 18}, {0xFFFF, 12}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyChecksums, testing::Values(family_checksums{"moves_callm", 0x3cc20b066d9a1959, 0x539ce424b18bbb2c}),
+INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyChecksums,
+                         testing::Values(family_checksums{"moves_callm", 0x3cc20b066d9a1959,
+                                                          0x539ce424b18bbb2c}),
                          family_test_name<family_checksums>);

@@ -11,9 +11,11 @@
 #include "trap_frame_68020.h"
 
 INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyRecords,
-                         testing::Values(family_classes{"mul_div", {{0xF1F8, 24}, {0xF1FF, 20}, {0xFFF8, 12}, {0xFFFF, 10}}}),
+                         testing::Values(family_classes{
+                             "mul_div", {{0xF1F8, 24}, {0xF1FF, 20}, {0xFFF8, 12}, {0xFFFF, 10}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyChecksums, testing::Values(family_checksums{"mul_div", 0x44194e332009d25b, 0x43c318ab107aa88f}),
+INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyChecksums,
+                         testing::Values(family_checksums{"mul_div", 0x44194e332009d25b, 0x43c318ab107aa88f}),
                          family_test_name<family_checksums>);
 
 namespace {
@@ -23,9 +25,10 @@ constexpr uint16_t mulu_d1_d0 = 0xC0C1, muls_d1_d0 = 0xC1C1, divu_d1_d0 = 0x80C1
 // Operands: the edges of both sizes and a fixed pseudo-random spread.
 std::vector<uint32_t> operands()
 {
-    std::vector<uint32_t> v = {0,          1,          2,          7,          0x7FFF,     0x8000,     0x8001,
-                               0xFFFF,     0x10000,    0x12345,    0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFF8000,
-                               0xFFFF7FFF, 0xFFFFFFFF, 0xFFFFFFF9, 0x00010000, 0x0000FFFF, 0x7FFF8000};
+    std::vector<uint32_t> v = {0,          1,          2,          7,          0x7FFF,
+                               0x8000,     0x8001,     0xFFFF,     0x10000,    0x12345,
+                               0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFF8000, 0xFFFF7FFF,
+                               0xFFFFFFFF, 0xFFFFFFF9, 0x00010000, 0x0000FFFF, 0x7FFF8000};
     uint32_t x = 0x2545F491;
     for (int i = 0; i < 60; ++i) {
         x ^= x << 13;
@@ -53,7 +56,8 @@ TEST(MulDiv, MultiplyAgreesWithTheHost)
         for (uint32_t src : operands()) {
             const int64_t unsigned_product = int64_t(dn & 0xFFFF) * int64_t(src & 0xFFFF);
             const int64_t signed_product = int64_t(int16_t(dn)) * int64_t(int16_t(src));
-            for (auto [cpu, product] : {std::pair{&mulu, unsigned_product}, std::pair{&muls, signed_product}}) {
+            for (auto [cpu, product] :
+                 {std::pair{&mulu, unsigned_product}, std::pair{&muls, signed_product}}) {
                 cpu->d(0) = dn;
                 cpu->d(1) = src;
                 cpu->set_ccr(ccr_x | ccr_v | ccr_c);
@@ -74,8 +78,7 @@ TEST(MulDiv, DivideAgreesWithTheHost)
     single_instruction divs({divs_d1_d0});
     for (uint32_t dn : operands()) {
         for (uint32_t src : operands()) {
-            if ((src & 0xFFFF) == 0)
-                continue;
+            if ((src & 0xFFFF) == 0) continue;
             for (bool is_signed : {false, true}) {
                 single_instruction& cpu = is_signed ? divs : divu;
                 const int64_t dividend = is_signed ? int64_t(int32_t(dn)) : int64_t(dn);
@@ -89,12 +92,14 @@ TEST(MulDiv, DivideAgreesWithTheHost)
                     ASSERT_EQ(cpu.run(), is_signed ? 158 : 140);
                     if (overflow) {
                         ASSERT_EQ(cpu.d(0), dn) << std::hex << dn << " / " << src;
-                        ASSERT_EQ(cpu.ccr(), (before & (ccr_x | ccr_n | ccr_z)) | ccr_v) << std::hex << dn << " " << src;
+                        ASSERT_EQ(cpu.ccr(), (before & (ccr_x | ccr_n | ccr_z)) | ccr_v)
+                            << std::hex << dn << " " << src;
                         continue;
                     }
                     const uint32_t q = uint32_t(quotient) & 0xFFFF;
                     ASSERT_EQ(cpu.d(0), uint32_t(remainder) << 16 | q) << std::hex << dn << " / " << src;
-                    ASSERT_EQ(cpu.ccr(), (before & ccr_x) | nz_flags(q, 15)) << std::hex << dn << " / " << src;
+                    ASSERT_EQ(cpu.ccr(), (before & ccr_x) | nz_flags(q, 15))
+                        << std::hex << dn << " / " << src;
                 }
             }
         }
@@ -130,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, MulDivRows,
     testing::Values(arithmetic_row{"mulu_ffff_ffff", mulu_d1_d0, 0xFFFF, 0xFFFF, 0xFFFE0001, ccr_n},
                     arithmetic_row{"muls_8000_8000", muls_d1_d0, 0x8000, 0x8000, 0x40000000, 0},
-                    arithmetic_row{"muls_ignores_high_words", muls_d1_d0, 0x1234FFFF, 0x56780002, 0xFFFFFFFE, ccr_n},
+                    arithmetic_row{"muls_ignores_high_words", muls_d1_d0, 0x1234FFFF, 0x56780002, 0xFFFFFFFE,
+                                   ccr_n},
                     arithmetic_row{"divu_overflow", divu_d1_d0, 0x00010000, 1, 0x00010000, ccr_v},
                     arithmetic_row{"divs_minus7_by_2", divs_d1_d0, 0xFFFFFFF9, 2, 0xFFFFFFFD, ccr_n},
                     arithmetic_row{"divs_min_by_minus1", divs_d1_d0, 0x80000000, 0xFFFF, 0x80000000, ccr_v},
@@ -171,8 +177,11 @@ TEST(MulDiv, CycleColumns)
     const struct {
         uint16_t opcode;
         uint8_t m68000, m68010, m68020;
-    } rows[] = {{mulu_d1_d0, 54, 30, 27}, {muls_d1_d0, 54, 32, 27}, {divu_d1_d0, 140, 108, 44},
-                {divs_d1_d0, 158, 122, 56}, {0x4C01, 0, 0, 43}};
+    } rows[] = {{mulu_d1_d0, 54, 30, 27},
+                {muls_d1_d0, 54, 32, 27},
+                {divu_d1_d0, 140, 108, 44},
+                {divs_d1_d0, 158, 122, 56},
+                {0x4C01, 0, 0, 43}};
     for (const auto& r : rows) {
         EXPECT_EQ(t.cycles[0][r.opcode], r.m68000) << std::hex << r.opcode;
         EXPECT_EQ(t.cycles[1][r.opcode], r.m68010) << std::hex << r.opcode;
@@ -200,7 +209,8 @@ TEST(MulDiv, LongMultiplyAgreesWithTheHost)
             single_instruction c({mull_d1, ext}, M68020);
             for (uint32_t dl : operands()) {
                 for (uint32_t src : operands()) {
-                    const int64_t product = is_signed ? int64_t(int32_t(dl)) * int32_t(src) : int64_t(uint64_t(dl) * src);
+                    const int64_t product =
+                        is_signed ? int64_t(int32_t(dl)) * int32_t(src) : int64_t(uint64_t(dl) * src);
                     const uint32_t low = uint32_t(product), high = uint32_t(uint64_t(product) >> 32);
                     c.d(0) = dl;
                     c.d(1) = src;
@@ -215,7 +225,8 @@ TEST(MulDiv, LongMultiplyAgreesWithTheHost)
                     }
                     const bool fits = is_signed ? product == int32_t(low) : high == 0;
                     ASSERT_EQ(c.d(2), 0xDEADBEEFu);
-                    ASSERT_EQ(c.ccr(), ccr_x | nz_flags(low, 31) | (fits ? 0 : ccr_v)) << std::hex << dl << " * " << src;
+                    ASSERT_EQ(c.ccr(), ccr_x | nz_flags(low, 31) | (fits ? 0 : ccr_v))
+                        << std::hex << dl << " * " << src;
                 }
             }
         }
@@ -233,11 +244,10 @@ TEST(MulDiv, LongDivideAgreesWithTheHost)
             const uint16_t ext = uint16_t((is_signed ? ext_signed : 0) | (wide ? ext_wide : 0) | ext_d0_d2);
             single_instruction c({divl_d1, ext}, M68020);
             for (uint32_t src : operands()) {
-                if (src == 0)
-                    continue;
+                if (src == 0) continue;
                 // High halves that leave most quotients in range, and some that do not.
-                const uint32_t highs[] = {0,          1,          0x7FFF,     0xFFFFFFFF, 0xFFFFFFFE,
-                                          0x7FFFFFFF, 0x80000000, src >> 1,   src - 1,    ~(src >> 1)};
+                const uint32_t highs[] = {0,          1,          0x7FFF,   0xFFFFFFFF, 0xFFFFFFFE,
+                                          0x7FFFFFFF, 0x80000000, src >> 1, src - 1,    ~(src >> 1)};
                 for (uint32_t high : wide ? std::vector<uint32_t>(std::begin(highs), std::end(highs))
                                           : std::vector<uint32_t>{0x5555AAAA}) {
                     for (uint32_t low : operands()) {
@@ -266,7 +276,8 @@ TEST(MulDiv, LongDivideAgreesWithTheHost)
                             }
                             const uint32_t q = uint32_t(quotient);
                             ASSERT_EQ(c.d(0), q) << std::hex << high << ":" << low << " / " << src;
-                            ASSERT_EQ(c.d(2), uint32_t(remainder)) << std::hex << high << ":" << low << " / " << src;
+                            ASSERT_EQ(c.d(2), uint32_t(remainder))
+                                << std::hex << high << ":" << low << " / " << src;
                             ASSERT_EQ(c.ccr(), (before & ccr_x) | nz_flags(q, 31));
                         }
                     }
@@ -279,8 +290,8 @@ TEST(MulDiv, LongDivideAgreesWithTheHost)
 struct long_row {
     const char* what;
     uint16_t opcode, ext;
-    uint32_t d0, d1, d2;                // before: D1 is the source
-    uint32_t d0_after, d2_after, ccr;   // from a CCR of 0
+    uint32_t d0, d1, d2;               // before: D1 is the source
+    uint32_t d0_after, d2_after, ccr;  // from a CCR of 0
 };
 
 void PrintTo(const long_row& r, std::ostream* os)
@@ -313,13 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
         long_row{"muls_l_32_overflow", mull_d1, 0x0800, 0x10000, 0x8000, 7, 0x80000000, 7, ccr_n | ccr_v},
         long_row{"mulu_l_32_fits", mull_d1, 0x0000, 0x10000, 0x8000, 7, 0x80000000, 7, ccr_n},
         long_row{"muls_l_64_negative", mull_d1, 0x0C02, 0xFFFFFFFF, 2, 7, 0xFFFFFFFE, 0xFFFFFFFF, ccr_n},
-        long_row{"divs_l_64_most_negative_quotient", divl_d1, 0x0C02, 0x80000000, 0xFFFFFFFF, 0, 0x80000000, 0, ccr_n},
+        long_row{"divs_l_64_most_negative_quotient", divl_d1, 0x0C02, 0x80000000, 0xFFFFFFFF, 0, 0x80000000,
+                 0, ccr_n},
         long_row{"divs_l_64_two_to_32_by_minus_2", divl_d1, 0x0C02, 0, 0xFFFFFFFE, 1, 0x80000000, 0, ccr_n},
         long_row{"divs_l_64_positive_overflow", divl_d1, 0x0C02, 0x80000000, 1, 0, 0x80000000, 0, ccr_v},
-        long_row{"divs_l_32_min_by_minus_1", divl_d1, 0x0802, 0x80000000, 0xFFFFFFFF, 7, 0x80000000, 7, ccr_v},
+        long_row{"divs_l_32_min_by_minus_1", divl_d1, 0x0802, 0x80000000, 0xFFFFFFFF, 7, 0x80000000, 7,
+                 ccr_v},
         long_row{"divu_l_64_high_half_equal_to_divisor", divl_d1, 0x0402, 0, 5, 5, 0, 5, ccr_v},
-        long_row{"divs_l_remainder_has_the_dividends_sign", divl_d1, 0x0802, 0xFFFFFFF9, 2, 0, 0xFFFFFFFD, 0xFFFFFFFF,
-                 ccr_n},
+        long_row{"divs_l_remainder_has_the_dividends_sign", divl_d1, 0x0802, 0xFFFFFFF9, 2, 0, 0xFFFFFFFD,
+                 0xFFFFFFFF, ccr_n},
         long_row{"divs_l_dr_equal_to_dq_keeps_the_quotient", divl_d1, 0x0800, 7, 2, 9, 3, 9, 0},
         long_row{"divu_l_zero_quotient", divl_d1, 0x0002, 3, 7, 9, 0, 3, ccr_z}),
     [](const testing::TestParamInfo<long_row>& info) { return std::string(info.param.what); });

@@ -18,8 +18,8 @@ struct shift_op {
     bool left;
 };
 
-constexpr shift_op shift_ops[] = {{"asl", 0, true},   {"asr", 0, false}, {"lsl", 1, true}, {"lsr", 1, false},
-                                  {"roxl", 2, true},  {"roxr", 2, false}, {"rol", 3, true}, {"ror", 3, false}};
+constexpr shift_op shift_ops[] = {{"asl", 0, true},  {"asr", 0, false},  {"lsl", 1, true}, {"lsr", 1, false},
+                                  {"roxl", 2, true}, {"roxr", 2, false}, {"rol", 3, true}, {"ror", 3, false}};
 
 struct outcome {
     uint32_t result;
@@ -42,22 +42,27 @@ outcome one_bit_at_a_time(const shift_op& op, int bytes, uint32_t operand, int c
         const bool out = op.left ? (v & sign) != 0 : (v & 1) != 0;
         const uint32_t before = v;
         switch (op.type) {
-        case 0: v = op.left ? v << 1 : (v >> 1) | (v & sign); break;
-        case 1: v = op.left ? v << 1 : v >> 1; break;
-        case 2: v = op.left ? (v << 1) | uint32_t(x) : (v >> 1) | (x ? sign : 0); break;
-        default: v = op.left ? (v << 1) | uint32_t(out) : (v >> 1) | (out ? sign : 0); break;
+            case 0:
+                v = op.left ? v << 1 : (v >> 1) | (v & sign);
+                break;
+            case 1:
+                v = op.left ? v << 1 : v >> 1;
+                break;
+            case 2:
+                v = op.left ? (v << 1) | uint32_t(x) : (v >> 1) | (x ? sign : 0);
+                break;
+            default:
+                v = op.left ? (v << 1) | uint32_t(out) : (v >> 1) | (out ? sign : 0);
+                break;
         }
         v &= mask;
         c = out;
-        if (op.type != 3)
-            x = out;
-        if (op.type == 0 && ((v ^ before) & sign))
-            overflow = true;
+        if (op.type != 3) x = out;
+        if (op.type == 0 && ((v ^ before) & sign)) overflow = true;
     }
-    if (count == 0)
-        c = op.type == 2 && x;
-    const uint32_t ccr = (x ? ccr_x : 0u) | (v & sign ? ccr_n : 0u) | (v == 0 ? ccr_z : 0u) | (overflow ? ccr_v : 0u) |
-                         (c ? ccr_c : 0u);
+    if (count == 0) c = op.type == 2 && x;
+    const uint32_t ccr = (x ? ccr_x : 0u) | (v & sign ? ccr_n : 0u) | (v == 0 ? ccr_z : 0u) |
+                         (overflow ? ccr_v : 0u) | (c ? ccr_c : 0u);
     return {v, ccr};
 }
 
@@ -84,21 +89,23 @@ std::vector<uint32_t> patterns(int bytes)
 std::string describe(const shift_op& op, int bytes, uint32_t operand, int count, bool x)
 {
     std::ostringstream s;
-    s << op.name << "." << "?bw?l"[bytes] << " count " << count << " of 0x" << std::hex << operand << " X " << x;
+    s << op.name << "."
+      << "?bw?l"[bytes] << " count " << count << " of 0x" << std::hex << operand << " X " << x;
     return s.str();
 }
 
 // Runs one register shift and compares result, untouched upper bits, flags and cycles with the
 // model; returns a description of what differs, or an empty string.
-std::string check_register_shift(single_instruction& cpu, const shift_op& op, int bytes, bool count_in_register,
-                                 uint32_t operand, int count, bool x)
+std::string check_register_shift(single_instruction& cpu, const shift_op& op, int bytes,
+                                 bool count_in_register, uint32_t operand, int count, bool x)
 {
     const uint32_t mask = width_mask(bytes);
     const uint32_t upper = 0xA5A5A5A5u & ~mask;
     cpu.d(6) = upper | operand;
     cpu.d(3) = 0x7FFFFFC0u | uint32_t(count);  // only the low six bits of a count register count
     cpu.set_ccr((x ? ccr_x : 0u) | ccr_n | ccr_z | ccr_v | ccr_c);
-    const uint16_t opcode = register_opcode(op, bytes, count_in_register, count_in_register ? 3 : count & 7, 6);
+    const uint16_t opcode =
+        register_opcode(op, bytes, count_in_register, count_in_register ? 3 : count & 7, 6);
     const int cycles = cpu.run({opcode});
 
     const outcome want = one_bit_at_a_time(op, bytes, operand, count, x);
@@ -106,10 +113,8 @@ std::string check_register_shift(single_instruction& cpu, const shift_op& op, in
     std::ostringstream s;
     if (cpu.d(6) != (upper | want.result))
         s << " D6 0x" << std::hex << cpu.d(6) << " want 0x" << (upper | want.result);
-    if (cpu.ccr() != want.ccr)
-        s << " CCR 0x" << std::hex << cpu.ccr() << " want 0x" << want.ccr;
-    if (cycles != want_cycles)
-        s << std::dec << " cycles " << cycles << " want " << want_cycles;
+    if (cpu.ccr() != want.ccr) s << " CCR 0x" << std::hex << cpu.ccr() << " want 0x" << want.ccr;
+    if (cycles != want_cycles) s << std::dec << " cycles " << cycles << " want " << want_cycles;
     return s.str().empty() ? "" : describe(op, bytes, operand, count, x) + ":" + s.str();
 }
 
@@ -126,13 +131,12 @@ void expect_model_results(bool count_in_register, int first, int last)
                 for (int count = first; count <= last; ++count)
                     for (bool x : {false, true}) {
                         ++cases;
-                        std::string f = check_register_shift(cpu, op, bytes, count_in_register, operand, count, x);
-                        if (!f.empty())
-                            failures.push_back(f);
+                        std::string f =
+                            check_register_shift(cpu, op, bytes, count_in_register, operand, count, x);
+                        if (!f.empty()) failures.push_back(f);
                     }
     std::string shown;
-    for (size_t i = 0; i < failures.size() && i < 10; ++i)
-        shown += "\n  " + failures[i];
+    for (size_t i = 0; i < failures.size() && i < 10; ++i) shown += "\n  " + failures[i];
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << cases << " cases differ:" << shown;
 }
 
@@ -260,8 +264,7 @@ TEST(Shift, EveryOpcodeCarriesItsCycles)
     int opcodes = 0;
     for (uint32_t opcode = 0xE000; opcode < 0xF000; ++opcode) {
         const op_handler_entry* r = t.record[opcode];
-        if (!r || std::string(r->family) != "shift")
-            continue;
+        if (!r || std::string(r->family) != "shift") continue;
         ++opcodes;
         const bool register_form = (opcode & 0xC0) != 0xC0;
         const int count = ((((opcode >> 9) & 7) + 7) & 7) + 1;
@@ -297,5 +300,6 @@ TEST(Shift, MaskTableHoldsTheTopBitsOfEachWidth)
 INSTANTIATE_TEST_SUITE_P(Shift, FamilyRecords,
                          testing::Values(family_classes{"shift", {{0xF1F8, 48}, {0xFFF8, 40}, {0xFFFF, 16}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Shift, FamilyChecksums, testing::Values(family_checksums{"shift", 0xb8c6ad754c5b81ef, 0x313f8b9e26667cf}),
+INSTANTIATE_TEST_SUITE_P(Shift, FamilyChecksums,
+                         testing::Values(family_checksums{"shift", 0xb8c6ad754c5b81ef, 0x313f8b9e26667cf}),
                          family_test_name<family_checksums>);

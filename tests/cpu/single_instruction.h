@@ -27,8 +27,7 @@ constexpr uint32_t handler_of(uint32_t vector)
 struct single_instruction : test_bus {
     explicit single_instruction(std::initializer_list<uint16_t> program = {}, uint32_t model = M68000)
     {
-        for (uint32_t v = 2; v < 256; ++v)
-            poke32(4 * v, handler_of(v));
+        for (uint32_t v = 2; v < 256; ++v) poke32(4 * v, handler_of(v));
         start(program_start, program, stack_top);
         set_cpu_type(model);
         set_ccr(0);
@@ -68,7 +67,8 @@ struct single_instruction : test_bus {
 
 // The last run took the trap exception `vector` on the 68000: a short frame below the stack top
 // holding `stacked_sr` and `stacked_pc`, the handler as the next PC, and supervisor mode.
-inline void expect_trap_frame(single_instruction& c, uint32_t vector, uint32_t stacked_pc, uint32_t stacked_sr)
+inline void expect_trap_frame(single_instruction& c, uint32_t vector, uint32_t stacked_pc,
+                              uint32_t stacked_sr)
 {
     EXPECT_EQ(c.reg_pc, handler_of(vector));
     EXPECT_EQ(c.a(7), stack_top - 6);

@@ -87,37 +87,35 @@ namespace {
 std::array<uint32_t, mc68000::state_word_count> legal_words()
 {
     std::array<uint32_t, mc68000::state_word_count> w{};
-    for (int i = 0; i < 22; ++i)
-        w[i] = 0x1000u * (i + 1) + 2;  // registers and sp_bank[0..5]
+    for (int i = 0; i < 22; ++i) w[i] = 0x1000u * (i + 1) + 2;  // registers and sp_bank[0..5]
     w[22] = M68000;
-    w[23] = 0x2000;   // reg_ppc
-    w[24] = 0x2002;   // reg_pc
-    w[25] = 0x400;    // reg_vbr
-    w[26] = 5;        // reg_sfc
-    w[27] = 1;        // reg_dfc
-    w[28] = 0x11;     // reg_cacr
-    w[29] = 0x22;     // reg_caar
-    w[30] = 0x4E71;   // reg_ir
-    w[31] = 0x8000;   // flag_t1
-    w[32] = 0;        // flag_t0
-    w[33] = 4;        // flag_s
-    w[34] = 0;        // flag_m
-    w[35] = 0x1FF;    // flag_x, kept as stored
-    w[36] = 0x80;     // flag_n
-    w[37] = 0x1234;   // flag_not_z
-    w[38] = 0;        // flag_v
-    w[39] = 0x100;    // flag_c
-    w[40] = 0x300;    // int_mask
-    w[41] = 0x500;    // int_level
-    w[42] = 44;       // int_cycles
-    w[43] = 1;        // stopped
-    w[44] = 0;        // prefetch_addr
-    w[45] = 0;        // prefetch_data
-    w[46] = 0xFFFFFF; // address_mask
-    w[47] = 0xA71F;   // sr_mask
+    w[23] = 0x2000;    // reg_ppc
+    w[24] = 0x2002;    // reg_pc
+    w[25] = 0x400;     // reg_vbr
+    w[26] = 5;         // reg_sfc
+    w[27] = 1;         // reg_dfc
+    w[28] = 0x11;      // reg_cacr
+    w[29] = 0x22;      // reg_caar
+    w[30] = 0x4E71;    // reg_ir
+    w[31] = 0x8000;    // flag_t1
+    w[32] = 0;         // flag_t0
+    w[33] = 4;         // flag_s
+    w[34] = 0;         // flag_m
+    w[35] = 0x1FF;     // flag_x, kept as stored
+    w[36] = 0x80;      // flag_n
+    w[37] = 0x1234;    // flag_not_z
+    w[38] = 0;         // flag_v
+    w[39] = 0x100;     // flag_c
+    w[40] = 0x300;     // int_mask
+    w[41] = 0x500;     // int_level
+    w[42] = 44;        // int_cycles
+    w[43] = 1;         // stopped
+    w[44] = 0;         // prefetch_addr
+    w[45] = 0;         // prefetch_data
+    w[46] = 0xFFFFFF;  // address_mask
+    w[47] = 0xA71F;    // sr_mask
     const int32_t cycle_words[] = {-2, 2, -2, 2, 2, 2, 3, 1, 132};
-    for (int i = 0; i < 9; ++i)
-        w[48 + i] = uint32_t(cycle_words[i]);
+    for (int i = 0; i < 9; ++i) w[48 + i] = uint32_t(cycle_words[i]);
     return w;
 }
 
@@ -155,7 +153,7 @@ TEST(StateWords, RestoreKeepsEveryWordWithinItsLegalBits)
     words[22] = M68000;
     cpu.restore_state_words(words.data());
     EXPECT_EQ(cpu.flag_s, 4u);
-    EXPECT_EQ(cpu.flag_m, 0u);   // no master stack on the 68000
+    EXPECT_EQ(cpu.flag_m, 0u);  // no master stack on the 68000
     EXPECT_EQ(cpu.flag_t1, 0x8000u);
     EXPECT_EQ(cpu.flag_t0, 0u);
     EXPECT_EQ(cpu.int_mask, 0x700u);

@@ -7,7 +7,8 @@
 INSTANTIATE_TEST_SUITE_P(TasCas, FamilyRecords,
                          testing::Values(family_classes{"tas_cas", {{0xFFF8, 21}, {0xFFFF, 14}}}),
                          family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(TasCas, FamilyChecksums, testing::Values(family_checksums{"tas_cas", 0xf0665dfe0fa6a8a7, 0xab265a7b6e7dddd4}),
+INSTANTIATE_TEST_SUITE_P(TasCas, FamilyChecksums,
+                         testing::Values(family_checksums{"tas_cas", 0xf0665dfe0fa6a8a7, 0xab265a7b6e7dddd4}),
                          family_test_name<family_checksums>);
 
 // N and Z from the byte, V and C cleared, X kept, and the byte written back with bit 7 set: a
@@ -124,10 +125,12 @@ TEST(TasCas, CasComparesLikeTheHost)
                 poke_sized(c, bytes, 0x3000, operand);
                 c.set_ccr(ccr_x);
                 ASSERT_EQ(c.run(), equal ? 3 : 0);
-                ASSERT_EQ(c.ccr(), ccr_x | compare_ccr(bytes, compare, operand)) << bytes << std::hex << " " << compare << " " << operand;
+                ASSERT_EQ(c.ccr(), ccr_x | compare_ccr(bytes, compare, operand))
+                    << bytes << std::hex << " " << compare << " " << operand;
                 ASSERT_EQ(peek_sized(c, bytes, 0x3000), equal ? update & mask : operand);
                 ASSERT_EQ(c.d(0), equal ? compare : (compare & ~mask) | operand);
-                ASSERT_EQ(c.count(bus_op::write8) + c.count(bus_op::write16) + c.count(bus_op::write32), equal ? 1 : 0);
+                ASSERT_EQ(c.count(bus_op::write8) + c.count(bus_op::write16) + c.count(bus_op::write32),
+                          equal ? 1 : 0);
             }
         }
     }

@@ -6,7 +6,8 @@
 // The last run took the trap `vector`: a format 2 frame below the stack top (SR, the next
 // instruction's address, the format/vector word, the trapping instruction's address), the
 // handler as the next PC.
-inline void expect_trap_frame_68020(single_instruction& c, uint32_t vector, uint32_t stacked_pc, uint32_t stacked_sr)
+inline void expect_trap_frame_68020(single_instruction& c, uint32_t vector, uint32_t stacked_pc,
+                                    uint32_t stacked_sr)
 {
     EXPECT_EQ(c.reg_pc, handler_of(vector));
     EXPECT_EQ(c.a(7), stack_top - 12);

@@ -25,9 +25,11 @@ TEST_F(DemoAttract, AttractTextsTakeTurnsWhileThereAreNoCredits)
 
 TEST_F(DemoAttract, ReelsFindHomeAtPowerOn)
 {
-    for (int reel = 0; reel < demo::reel_count; ++reel) machine->reels.position[reel] = int16_t(17 + 30 * reel);
+    for (int reel = 0; reel < demo::reel_count; ++reel)
+        machine->reels.position[reel] = int16_t(17 + 30 * reel);
     PowerOnReady();
-    for (uint8_t reel = 0; reel < demo::reel_count; ++reel) EXPECT_EQ(machine->GetPosOut(reel), demo::opto_start);
+    for (uint8_t reel = 0; reel < demo::reel_count; ++reel)
+        EXPECT_EQ(machine->GetPosOut(reel), demo::opto_start);
     EXPECT_EQ(Ram8(demo::report_faults), 0);
 }
 

@@ -103,13 +103,14 @@ std::string DemoMachine::DisplayText() const
 
 uint32_t DemoMachine::Ram32(unsigned address)
 {
-    return uint32_t(Ram8(address)) << 24 | uint32_t(Ram8(address + 1)) << 16 | uint32_t(Ram8(address + 2)) << 8 |
-           Ram8(address + 3);
+    return uint32_t(Ram8(address)) << 24 | uint32_t(Ram8(address + 1)) << 16 |
+           uint32_t(Ram8(address + 2)) << 8 | Ram8(address + 3);
 }
 
 void DemoMachine::WriteRam32(unsigned address, uint32_t value)
 {
-    for (int k = 0; k < 4; ++k) machine->ram[address - SYSTEM6::ram_base + k] = uint8_t(value >> (24 - 8 * k));
+    for (int k = 0; k < 4; ++k)
+        machine->ram[address - SYSTEM6::ram_base + k] = uint8_t(value >> (24 - 8 * k));
 }
 
 void DemoMachine::WriteKeptBlock(uint32_t credits, uint32_t payout)

@@ -52,15 +52,16 @@ constexpr uint8_t sound_coin_drop = 0, sound_reel_spin = 1, sound_win_jingle = 2
 // The reel band and the pay table; the first line that matches pays.
 enum Symbol : uint8_t { cherry, lemon, orange, plum, bell, bar, seven, any = 0xFF };
 constexpr int band_stops = 12;
-constexpr Symbol band[band_stops] = {seven, cherry, lemon, bell, orange, cherry, plum, bar, lemon, orange, cherry, plum};
+constexpr Symbol band[band_stops] = {seven, cherry, lemon, bell,   orange, cherry,
+                                     plum,  bar,    lemon, orange, cherry, plum};
 struct PayLine {
     Symbol reel[reel_count];
     uint16_t prize;
 };
 constexpr PayLine pay_lines[] = {
-    {{seven, seven, seven}, 200},    {{bar, bar, bar}, 150},          {{bell, bell, bell}, 100},
-    {{cherry, cherry, cherry}, 80},  {{plum, plum, plum}, 50},        {{orange, orange, orange}, 50},
-    {{lemon, lemon, lemon}, 50},     {{cherry, cherry, any}, 30},     {{cherry, any, any}, 10},
+    {{seven, seven, seven}, 200},   {{bar, bar, bar}, 150},      {{bell, bell, bell}, 100},
+    {{cherry, cherry, cherry}, 80}, {{plum, plum, plum}, 50},    {{orange, orange, orange}, 50},
+    {{lemon, lemon, lemon}, 50},    {{cherry, cherry, any}, 30}, {{cherry, any, any}, 10},
 };
 constexpr int pay_line_count = int(std::size(pay_lines));
 

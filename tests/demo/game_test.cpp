@@ -78,7 +78,8 @@ TEST_F(DemoGame, WinLightsItsLampsPlaysTheJingleAndPaysThroughTheHopper)
         line_lamp_lit += LampBright(uint16_t(demo::lamp_pay_line_first + line)) > 0;
         for (int reel = 0; reel < demo::reel_count && frame >= 10; ++reel) {
             const bool in_win = demo::pay_lines[line].reel[reel] != demo::any;
-            EXPECT_EQ(LampBright(uint16_t(demo::lamp_reel_win_first + reel)) > 0, in_win) << frame << " " << reel;
+            EXPECT_EQ(LampBright(uint16_t(demo::lamp_reel_win_first + reel)) > 0, in_win)
+                << frame << " " << reel;
         }
     }
     EXPECT_GT(win_lamp_lit, frames / 4);

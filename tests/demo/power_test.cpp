@@ -70,13 +70,16 @@ TEST_P(DemoBadRam, StartsClean)
 INSTANTIATE_TEST_SUITE_P(
     Spoilt, DemoBadRam,
     ::testing::Values(
-        BadRam{"Fresh", [](DemoPower& t) { std::fill(t.machine->ram, t.machine->ram + SYSTEM6::ram_size, 0); }},
-        BadRam{"AllOnes", [](DemoPower& t) { std::fill(t.machine->ram, t.machine->ram + SYSTEM6::ram_size, 0xFF); }},
+        BadRam{"Fresh",
+               [](DemoPower& t) { std::fill(t.machine->ram, t.machine->ram + SYSTEM6::ram_size, 0); }},
+        BadRam{"AllOnes",
+               [](DemoPower& t) { std::fill(t.machine->ram, t.machine->ram + SYSTEM6::ram_size, 0xFF); }},
         BadRam{"Signature", [](DemoPower& t) { t.machine->ram[0] ^= 0x20; }},
         BadRam{"Credits", [](DemoPower& t) { t.machine->ram[7] ^= 0x01; }},
         BadRam{"Payout", [](DemoPower& t) { t.machine->ram[11] ^= 0x80; }},
         BadRam{"Checksum", [](DemoPower& t) { t.machine->ram[15] ^= 0x04; }},
-        BadRam{"CreditsMovedToPayout", [](DemoPower& t) {
+        BadRam{"CreditsMovedToPayout",
+               [](DemoPower& t) {
                    t.WriteRam32(demo::nv_credits, 0);
                    t.WriteRam32(demo::nv_payout, 500);
                }},

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(M68kdis, ListsTheSampleProgramFromStart) {
+TEST(M68kdis, ListsTheSampleProgramFromStart)
+{
     program_output result = run_program({M68KDIS, SAMPLE_ROM, "8"});
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
@@ -24,15 +25,20 @@ TEST(M68kdis, ListsTheSampleProgramFromStart) {
               "00002e  1234 5678                 move.b  ($78,A4,D5.w*8), D1\n");
 }
 
-TEST(M68kdis, StartsAtAddressZeroByDefaultAndTakesHexStarts) {
+TEST(M68kdis, StartsAtAddressZeroByDefaultAndTakesHexStarts)
+{
     program_output from_zero = run_program({M68KDIS, SAMPLE_ROM});
     EXPECT_EQ(from_zero.exit_code, 0);
-    EXPECT_EQ(from_zero.out.substr(0, from_zero.out.find('\n')), "000000  0001 0000                 ori.b   #$0, D1");
+    EXPECT_EQ(from_zero.out.substr(0, from_zero.out.find('\n')),
+              "000000  0001 0000                 ori.b   #$0, D1");
     program_output hex = run_program({M68KDIS, SAMPLE_ROM, "0x2c"});
-    EXPECT_EQ(hex.out, "00002c  4e75                      rts\n00002e  1234 5678                 move.b  ($78,A4,D5.w*8), D1\n");
+    EXPECT_EQ(hex.out,
+              "00002c  4e75                      rts\n00002e  1234 5678                 move.b  "
+              "($78,A4,D5.w*8), D1\n");
 }
 
-TEST(M68kdis, ReadsZerosPastTheEndOfTheFile) {
+TEST(M68kdis, ReadsZerosPastTheEndOfTheFile)
+{
     scratch_folder scratch;
     std::filesystem::path file = scratch.path() / "cut.bin";
     write_file(file, {0x4E, 0x71, 0x20, 0x3C, 0x12});  // nop, then a move.l #imm cut short
@@ -43,7 +49,8 @@ TEST(M68kdis, ReadsZerosPastTheEndOfTheFile) {
               "000002  203c 1200 0000            move.l  #$12000000, D0\n");
 }
 
-TEST(M68kdis, RefusesBadArguments) {
+TEST(M68kdis, RefusesBadArguments)
+{
     scratch_folder scratch;
     struct bad_call {
         std::vector<std::string> args;

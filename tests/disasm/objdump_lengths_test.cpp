@@ -26,13 +26,13 @@ constexpr uint32_t slots_per_set = 65536;
 constexpr uint16_t second_words[] = {0x4E71, 0x0122, 0x0001};
 constexpr uint16_t fill_word = 0x4E71;
 
-std::vector<uint8_t> build_image() {
+std::vector<uint8_t> build_image()
+{
     std::vector<uint8_t> image;
     for (uint16_t second : second_words) {
         for (uint32_t opcode = 0; opcode < slots_per_set; opcode++) {
             uint16_t words[slot_bytes / 2] = {static_cast<uint16_t>(opcode), second};
-            for (uint32_t i = 2; i < slot_bytes / 2; i++)
-                words[i] = fill_word;
+            for (uint32_t i = 2; i < slot_bytes / 2; i++) words[i] = fill_word;
             for (uint16_t word : words) {
                 image.push_back(static_cast<uint8_t>(word >> 8));
                 image.push_back(static_cast<uint8_t>(word));
@@ -43,17 +43,17 @@ std::vector<uint8_t> build_image() {
 }
 
 // "add.w   D1, D0" gives "add"; "1bne    ..." gives "1bne".
-std::string our_root(const std::string& text) {
+std::string our_root(const std::string& text)
+{
     std::string token = text.substr(0, text.find_first_of(" ;"));
     return token.substr(0, token.find('.'));
 }
 
 // objdump appends the size to the mnemonic: "addw", "bras", "moveml".
-bool roots_agree(const std::string& ours, const std::string& theirs) {
-    if (theirs == ours)
-        return true;
-    if (ours == "dbra")
-        return theirs == "dbf";
+bool roots_agree(const std::string& ours, const std::string& theirs)
+{
+    if (theirs == ours) return true;
+    if (ours == "dbra") return theirs == "dbf";
     return theirs.size() == ours.size() + 1 && theirs.compare(0, ours.size(), ours) == 0 &&
            std::string("bwls").find(theirs.back()) != std::string::npos;
 }
@@ -84,10 +84,10 @@ const std::vector<reviewed_difference> reviewed = {
      "68881 instruction the command word names, whose length depends on its operand"},
 };
 
-const reviewed_difference* reviewed_for(uint16_t opcode) {
+const reviewed_difference* reviewed_for(uint16_t opcode)
+{
     for (const reviewed_difference& entry : reviewed)
-        if ((opcode & entry.mask) == entry.match)
-            return &entry;
+        if ((opcode & entry.mask) == entry.match) return &entry;
     return nullptr;
 }
 
@@ -101,12 +101,13 @@ struct objdump_listing {
     std::vector<objdump_line> lines;  // views into output
 };
 
-objdump_listing run_objdump(const std::vector<uint8_t>& image) {
+objdump_listing run_objdump(const std::vector<uint8_t>& image)
+{
     scratch_folder scratch;
     std::filesystem::path file = scratch.path() / "opcodes.bin";
     write_file(file, image);
-    program_output result = run_program({M68K_OBJDUMP, "-D", "-b", "binary", "-m", "m68k:68020",
-                                         "--no-show-raw-insn", file.string()});
+    program_output result = run_program(
+        {M68K_OBJDUMP, "-D", "-b", "binary", "-m", "m68k:68020", "--no-show-raw-insn", file.string()});
     EXPECT_EQ(result.exit_code, 0) << result.err;
     objdump_listing listing{std::move(result.out), {}};
     std::string_view rest = listing.output;
@@ -117,26 +118,24 @@ objdump_listing run_objdump(const std::vector<uint8_t>& image) {
         // "   1a:\tmovew %d1,%d0"
         size_t colon = line.find(":\t");
         size_t digits = line.find_first_not_of(' ');
-        if (colon == std::string_view::npos || digits >= colon)
-            continue;
+        if (colon == std::string_view::npos || digits >= colon) continue;
         uint32_t address = 0;
         auto parsed = std::from_chars(line.data() + digits, line.data() + colon, address, 16);
-        if (parsed.ptr != line.data() + colon)
-            continue;
+        if (parsed.ptr != line.data() + colon) continue;
         listing.lines.push_back({address, line.substr(colon + 2)});
     }
     return listing;
 }
 
-TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode) {
+TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode)
+{
     std::vector<uint8_t> image = build_image();
     objdump_listing listing = run_objdump(image);
     const std::vector<objdump_line>& lines = listing.lines;
     ASSERT_FALSE(lines.empty());
 
     dasm_fetch fetch = [&image](uint32_t address) -> uint16_t {
-        if (address + 1 >= image.size())
-            return 0;
+        if (address + 1 >= image.size()) return 0;
         return static_cast<uint16_t>((image[address] << 8) | image[address + 1]);
     };
 
@@ -149,8 +148,7 @@ TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode) {
     size_t next_line = 0;
     for (uint32_t slot = 0; slot < image.size() / slot_bytes; slot++) {
         uint32_t address = slot * slot_bytes;
-        while (next_line < lines.size() && lines[next_line].address < address)
-            next_line++;
+        while (next_line < lines.size() && lines[next_line].address < address) next_line++;
         ASSERT_TRUE(next_line < lines.size() && lines[next_line].address == address)
             << "objdump is out of step at slot " << slot;
         uint32_t end = next_line + 1 < lines.size() ? lines[next_line + 1].address : image.size();
@@ -164,11 +162,9 @@ TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode) {
         bool they_decode = their_root != ".short";
         only_ours += we_decode && !they_decode;
         only_theirs += !we_decode && they_decode;
-        if (!we_decode || !they_decode)
-            continue;
+        if (!we_decode || !they_decode) continue;
         compared++;
-        if (ours.length == their_length && roots_agree(our_root(ours.text), their_root))
-            continue;
+        if (ours.length == their_length && roots_agree(our_root(ours.text), their_root)) continue;
         if (const reviewed_difference* entry = reviewed_for(opcode)) {
             reviewed_seen[entry]++;
             continue;
@@ -176,8 +172,8 @@ TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode) {
         if (++unexplained_count <= 40) {
             char head[64];
             std::snprintf(head, sizeof head, "%04x set %u: ", opcode, slot / slots_per_set);
-            unexplained += head + ours.text + " (" + std::to_string(ours.length) + ") | " + their_text + " (" +
-                           std::to_string(their_length) + ")\n";
+            unexplained += head + ours.text + " (" + std::to_string(ours.length) + ") | " + their_text +
+                           " (" + std::to_string(their_length) + ")\n";
         }
     }
     EXPECT_GT(compared, 2 * 65536) << "objdump decoded far fewer opcodes than it should";
@@ -185,7 +181,8 @@ TEST(ObjdumpLengths, AgreeOnEveryOpcodeBothDecode) {
     for (const reviewed_difference& entry : reviewed)
         EXPECT_GT(reviewed_seen[&entry], 0) << "no longer differs: " << entry.why;
     RecordProperty("compared", compared);
-    std::printf("compared %d slots; decoded only here %d, only by objdump %d\n", compared, only_ours, only_theirs);
+    std::printf("compared %d slots; decoded only here %d, only by objdump %d\n", compared, only_ours,
+                only_theirs);
 }
 
 }  // namespace

@@ -8,15 +8,16 @@
 namespace {
 
 struct SettingsCase {
-  const char* name;
-  const char* text;
-  int fullscreen, scaling, filterType, filterModifier, width, height;
+    const char* name;
+    const char* text;
+    int fullscreen, scaling, filterType, filterModifier, width, height;
 };
 
 // Defaults: windowed, scaling 1, filter 1, anisotropy 1, 1280 x 800.
 const SettingsCase kCases[] = {
-    {"CompleteFile", "FULLSCREEN:0;\nSCALING:1;\nFILTERTYPE:4;\nFILTERMODIFIER:16;\nSCREENSIZE:1920:1080;\nEND:\n",
-     0, 1, 4, 16, 1920, 1080},
+    {"CompleteFile",
+     "FULLSCREEN:0;\nSCALING:1;\nFILTERTYPE:4;\nFILTERMODIFIER:16;\nSCREENSIZE:1920:1080;\nEND:\n", 0, 1, 4,
+     16, 1920, 1080},
     {"BlankAfterColon", "FULLSCREEN: 1;", 1, 1, 1, 1, 1280, 800},
     {"BlankBeforeKeyIsUnknown", " FULLSCREEN:1;", 0, 1, 1, 1, 1280, 800},
     {"ByteKeepsLowBits", "FILTERMODIFIER:300;", 0, 1, 1, 44, 1280, 800},
@@ -40,60 +41,75 @@ const SettingsCase kCases[] = {
     {"TextAfterDigitsIgnored", "FILTERTYPE:3 points;", 0, 1, 3, 1, 1280, 800},
 };
 
-void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SettingsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SettingsTable : public testing::TestWithParam<SettingsCase> {};
 
-TEST_P(SettingsTable, ReadsFields) {
-  const SettingsCase& c = GetParam();
-  KeyValueFile file;
-  file.SetText(c.text);
-  DisplaySettings settings;
-  ReadDisplaySettings(file, settings);
-  EXPECT_EQ(settings.fullscreen, c.fullscreen);
-  EXPECT_EQ(settings.scaling, c.scaling);
-  EXPECT_EQ(settings.filterType, c.filterType);
-  EXPECT_EQ(settings.filterModifier, c.filterModifier);
-  EXPECT_EQ(settings.screenWidth, c.width);
-  EXPECT_EQ(settings.screenHeight, c.height);
+TEST_P(SettingsTable, ReadsFields)
+{
+    const SettingsCase& c = GetParam();
+    KeyValueFile file;
+    file.SetText(c.text);
+    DisplaySettings settings;
+    ReadDisplaySettings(file, settings);
+    EXPECT_EQ(settings.fullscreen, c.fullscreen);
+    EXPECT_EQ(settings.scaling, c.scaling);
+    EXPECT_EQ(settings.filterType, c.filterType);
+    EXPECT_EQ(settings.filterModifier, c.filterModifier);
+    EXPECT_EQ(settings.screenWidth, c.width);
+    EXPECT_EQ(settings.screenHeight, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Config, SettingsTable, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
-TEST(ParseNumber, ReadsLikeStrtol) {
-  const struct {
-    const char* text;
-    int32_t value;
-  } cases[] = {
-      {"42", 42},           {"  \n\t-7", -7},         {"+5x", 5},
-      {"", 0},              {"x5", 0},                {"-", 0},
-      {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"-99999999999999999999", INT32_MIN}, {"1.5", 1}, {"0012", 12},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+TEST(ParseNumber, ReadsLikeStrtol)
+{
+    const struct {
+        const char* text;
+        int32_t value;
+    } cases[] = {
+        {"42", 42},
+        {"  \n\t-7", -7},
+        {"+5x", 5},
+        {"", 0},
+        {"x5", 0},
+        {"-", 0},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-99999999999999999999", INT32_MIN},
+        {"1.5", 1},
+        {"0012", 12},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(KeyValueFile, MissingFileDoesNotOpen) {
-  KeyValueFile file;
-  EXPECT_FALSE(file.Open("no/such/folder/Config.txt"));
+TEST(KeyValueFile, MissingFileDoesNotOpen)
+{
+    KeyValueFile file;
+    EXPECT_FALSE(file.Open("no/such/folder/Config.txt"));
 }
 
-TEST(KeyValueFile, PartsValuesAndNull) {
-  KeyValueFile file;
-  file.SetText("ROM:NULL:b.p2;\r\nNAME:Line one\r\nline two;");
-  std::string key, part, value;
-  ASSERT_TRUE(file.ReadKey(key));
-  EXPECT_EQ(key, "ROM");
-  ASSERT_TRUE(file.ReadPart(part));
-  EXPECT_TRUE(KeyValueFile::IsNull(part));
-  ASSERT_TRUE(file.ReadValue(value));
-  EXPECT_EQ(value, "b.p2");
-  ASSERT_TRUE(file.ReadKey(key));
-  EXPECT_EQ(key, "NAME");
-  ASSERT_TRUE(file.ReadValue(value));
-  EXPECT_EQ(value, "Line one\nline two");
-  EXPECT_FALSE(file.ReadKey(key));
+TEST(KeyValueFile, PartsValuesAndNull)
+{
+    KeyValueFile file;
+    file.SetText("ROM:NULL:b.p2;\r\nNAME:Line one\r\nline two;");
+    std::string key, part, value;
+    ASSERT_TRUE(file.ReadKey(key));
+    EXPECT_EQ(key, "ROM");
+    ASSERT_TRUE(file.ReadPart(part));
+    EXPECT_TRUE(KeyValueFile::IsNull(part));
+    ASSERT_TRUE(file.ReadValue(value));
+    EXPECT_EQ(value, "b.p2");
+    ASSERT_TRUE(file.ReadKey(key));
+    EXPECT_EQ(key, "NAME");
+    ASSERT_TRUE(file.ReadValue(value));
+    EXPECT_EQ(value, "Line one\nline two");
+    EXPECT_FALSE(file.ReadKey(key));
 }
 
 }  // namespace

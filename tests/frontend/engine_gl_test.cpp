@@ -22,307 +22,336 @@ namespace {
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-bool Near(Rgba a, Rgba b, int tolerance = 2) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+bool Near(Rgba a, Rgba b, int tolerance = 2)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
-std::string Describe(Rgba c) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
-  return text;
+std::string Describe(Rgba c)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
 }
 
-#define EXPECT_PIXEL(x, y, colour) \
-  EXPECT_TRUE(Near(Pixel(x, y), colour)) << "pixel (" << (x) << ", " << (y) << ") is " << Describe(Pixel(x, y))
+#define EXPECT_PIXEL(x, y, colour)         \
+    EXPECT_TRUE(Near(Pixel(x, y), colour)) \
+        << "pixel (" << (x) << ", " << (y) << ") is " << Describe(Pixel(x, y))
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // A bitmap of an image with its top half red and its bottom half blue.
 class Drawing : public GlTest {
- protected:
-  void SetUp() override {
-    GlTest::SetUp();
-    const std::string path = root + "/halves.png";
-    WriteImage(path, 2, 2, [](int, int y) { return y == 0 ? kRed : kBlue; });
-    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, path.c_str(), 40, 40));
-  }
-  void TearDown() override { bitmap.Shutdown(); }
-  Bitmap bitmap;
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        const std::string path = root + "/halves.png";
+        WriteImage(path, 2, 2, [](int, int y) { return y == 0 ? kRed : kBlue; });
+        ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, path.c_str(), 40, 40));
+    }
+    void TearDown() override { bitmap.Shutdown(); }
+    Bitmap bitmap;
 };
 
 using ShaderPrograms = GlTest;
 
 // Initialises a shader with `tree`/Zelko as the working directory; standard error is captured.
-bool InitializeInTree(const std::string& tree, const std::function<bool()>& initialize, std::string& errors) {
-  if (chdir((tree + "/Zelko").c_str()) != 0) return false;
-  testing::internal::CaptureStderr();
-  const bool initialized = initialize();
-  errors = testing::internal::GetCapturedStderr();
-  return initialized;
+bool InitializeInTree(const std::string& tree, const std::function<bool()>& initialize, std::string& errors)
+{
+    if (chdir((tree + "/Zelko").c_str()) != 0) return false;
+    testing::internal::CaptureStderr();
+    const bool initialized = initialize();
+    errors = testing::internal::GetCapturedStderr();
+    return initialized;
 }
 
-TEST_F(ShaderPrograms, AllEightLinkWithTheirBlockSizes) {
-  struct Case {
-    const char* name;
-    std::unique_ptr<ShaderBase> shader;
-    const ShaderFiles& files;
-    std::function<bool(ShaderBase&)> initialize;
-  };
-  auto textured = [](ShaderBase& s) { return static_cast<TexturedShader&>(s).InitializeShader(window, 2, 16); };
-  Case cases[] = {
-      {"color", std::make_unique<ColorShader>(), shader_files::kColor,
-       [](ShaderBase& s) { return static_cast<ColorShader&>(s).InitializeShader(window); }},
-      {"texture", std::make_unique<TextureShader>(), shader_files::kTexture, textured},
-      {"font", std::make_unique<FontShader>(), shader_files::kFont,
-       [](ShaderBase& s) { return static_cast<FontShader&>(s).InitializeShader(window, 1, 1); }},
-      {"Lamp", std::make_unique<LampShader>(), shader_files::kLamp, textured},
-      {"Flo", std::make_unique<FloShader>(), shader_files::kFlo, textured},
-      {"Prism", std::make_unique<PrismShader>(), shader_files::kPrism, textured},
-      {"Reel", std::make_unique<ReelShader>(), shader_files::kReel, textured},
-      {"Disc Reel", std::make_unique<DiscReelShader>(), shader_files::kDiscReel, textured},
-  };
-  const size_t vertexSizes[] = {192, 192, 192, 192, 192, 192, 192, 208};
-  const size_t pixelSizes[] = {16, 16, 32, 2064, 1040, 80, 1040, 1040};
-  int i = 0;
-  for (Case& c : cases) {
-    ASSERT_TRUE(c.initialize(*c.shader)) << c.name;
-    for (auto [block, expected] : {std::pair{"MatrixBuffer", vertexSizes[i]}, std::pair{"PixelBuffer", pixelSizes[i]}}) {
-      const GLuint index = glGetUniformBlockIndex(c.shader->Program(), block);
-      ASSERT_NE(index, GL_INVALID_INDEX) << c.name << " " << block;
-      GLint size = 0;
-      glGetActiveUniformBlockiv(c.shader->Program(), index, GL_UNIFORM_BLOCK_DATA_SIZE, &size);
-      EXPECT_EQ(size, static_cast<GLint>(expected)) << c.name << " " << block;
+TEST_F(ShaderPrograms, AllEightLinkWithTheirBlockSizes)
+{
+    struct Case {
+        const char* name;
+        std::unique_ptr<ShaderBase> shader;
+        const ShaderFiles& files;
+        std::function<bool(ShaderBase&)> initialize;
+    };
+    auto textured = [](ShaderBase& s) {
+        return static_cast<TexturedShader&>(s).InitializeShader(window, 2, 16);
+    };
+    Case cases[] = {
+        {"color", std::make_unique<ColorShader>(), shader_files::kColor,
+         [](ShaderBase& s) { return static_cast<ColorShader&>(s).InitializeShader(window); }},
+        {"texture", std::make_unique<TextureShader>(), shader_files::kTexture, textured},
+        {"font", std::make_unique<FontShader>(), shader_files::kFont,
+         [](ShaderBase& s) { return static_cast<FontShader&>(s).InitializeShader(window, 1, 1); }},
+        {"Lamp", std::make_unique<LampShader>(), shader_files::kLamp, textured},
+        {"Flo", std::make_unique<FloShader>(), shader_files::kFlo, textured},
+        {"Prism", std::make_unique<PrismShader>(), shader_files::kPrism, textured},
+        {"Reel", std::make_unique<ReelShader>(), shader_files::kReel, textured},
+        {"Disc Reel", std::make_unique<DiscReelShader>(), shader_files::kDiscReel, textured},
+    };
+    const size_t vertexSizes[] = {192, 192, 192, 192, 192, 192, 192, 208};
+    const size_t pixelSizes[] = {16, 16, 32, 2064, 1040, 80, 1040, 1040};
+    int i = 0;
+    for (Case& c : cases) {
+        ASSERT_TRUE(c.initialize(*c.shader)) << c.name;
+        for (auto [block, expected] :
+             {std::pair{"MatrixBuffer", vertexSizes[i]}, std::pair{"PixelBuffer", pixelSizes[i]}}) {
+            const GLuint index = glGetUniformBlockIndex(c.shader->Program(), block);
+            ASSERT_NE(index, GL_INVALID_INDEX) << c.name << " " << block;
+            GLint size = 0;
+            glGetActiveUniformBlockiv(c.shader->Program(), index, GL_UNIFORM_BLOCK_DATA_SIZE, &size);
+            EXPECT_EQ(size, static_cast<GLint>(expected)) << c.name << " " << block;
+        }
+        EXPECT_EQ(c.files.vertexBlockSize, vertexSizes[i]) << c.name;
+        EXPECT_EQ(c.files.pixelBlockSize, pixelSizes[i]) << c.name;
+        c.shader->Shutdown();
+        ++i;
     }
-    EXPECT_EQ(c.files.vertexBlockSize, vertexSizes[i]) << c.name;
-    EXPECT_EQ(c.files.pixelBlockSize, pixelSizes[i]) << c.name;
-    c.shader->Shutdown();
-    ++i;
-  }
 }
 
 // The pixel block of the lamp-array shaders: the count (always 2 for the Reel shader), then the arrays a, b, c, d.
-TEST_F(ShaderPrograms, LampArrayBlocksCarryTheCountAndTheArrays) {
-  Float4 arrays[4][32];
-  for (int k = 0; k < 4; ++k)
-    for (int i = 0; i < 32; ++i) arrays[k][i] = {float(k), float(i), 0.5f, 1};
-  auto render = [&](auto& shader) {
-    return shader.Render(device->GetDeviceContext(), 0, world, view, ortho, nullptr, arrays[0], 7, arrays[1],
-                         arrays[2], arrays[3], nullptr);
-  };
-  LampShader lamp;
-  FloShader flo;
-  ReelShader reel;
-  for (TexturedShader* shader : {static_cast<TexturedShader*>(&lamp), static_cast<TexturedShader*>(&flo),
-                                 static_cast<TexturedShader*>(&reel)})
-    ASSERT_TRUE(shader->InitializeShader(window, 2, 16));
-  struct Case {
-    const char* name;
-    TexturedShader& shader;
-    std::function<bool()> render;
-    int arraySize;
-    uint32_t header;
-  };
-  Case cases[] = {{"Lamp", lamp, [&] { return render(lamp); }, 32, 7},
-                  {"Flo", flo, [&] { return render(flo); }, 16, 7},
-                  {"Reel", reel, [&] { return render(reel); }, 16, 2}};
-  for (Case& c : cases) {
-    ASSERT_TRUE(c.render()) << c.name;
-    // Writing the block leaves its buffer bound to the generic uniform binding too.
-    GLint buffer = 0;
-    glGetIntegerv(GL_UNIFORM_BUFFER_BINDING, &buffer);
-    glBindBuffer(GL_UNIFORM_BUFFER, GLuint(buffer));
-    const size_t size = 16 + 4 * size_t(c.arraySize) * sizeof(Float4);
-    std::vector<uint8_t> block(size);
-    const void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, GLsizeiptr(size), GL_MAP_READ_BIT);
-    ASSERT_NE(mapped, nullptr) << c.name;
-    std::memcpy(block.data(), mapped, size);
-    glUnmapBuffer(GL_UNIFORM_BUFFER);
-    glBindBuffer(GL_UNIFORM_BUFFER, 0);
-    uint32_t header = 0;
-    std::memcpy(&header, block.data(), sizeof header);
-    EXPECT_EQ(header, c.header) << c.name;
+TEST_F(ShaderPrograms, LampArrayBlocksCarryTheCountAndTheArrays)
+{
+    Float4 arrays[4][32];
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(std::memcmp(block.data() + 16 + size_t(k * c.arraySize) * sizeof(Float4), arrays[k],
-                            size_t(c.arraySize) * sizeof(Float4)),
-                0)
-          << c.name << " array " << k;
-    c.shader.Shutdown();
-  }
-  while (glGetError() != GL_NO_ERROR) {
-  }  // drawing no vertex input is an error, which later initialisations must not see
+        for (int i = 0; i < 32; ++i) arrays[k][i] = {float(k), float(i), 0.5f, 1};
+    auto render = [&](auto& shader) {
+        return shader.Render(device->GetDeviceContext(), 0, world, view, ortho, nullptr, arrays[0], 7,
+                             arrays[1], arrays[2], arrays[3], nullptr);
+    };
+    LampShader lamp;
+    FloShader flo;
+    ReelShader reel;
+    for (TexturedShader* shader : {static_cast<TexturedShader*>(&lamp), static_cast<TexturedShader*>(&flo),
+                                   static_cast<TexturedShader*>(&reel)})
+        ASSERT_TRUE(shader->InitializeShader(window, 2, 16));
+    struct Case {
+        const char* name;
+        TexturedShader& shader;
+        std::function<bool()> render;
+        int arraySize;
+        uint32_t header;
+    };
+    Case cases[] = {{"Lamp", lamp, [&] { return render(lamp); }, 32, 7},
+                    {"Flo", flo, [&] { return render(flo); }, 16, 7},
+                    {"Reel", reel, [&] { return render(reel); }, 16, 2}};
+    for (Case& c : cases) {
+        ASSERT_TRUE(c.render()) << c.name;
+        // Writing the block leaves its buffer bound to the generic uniform binding too.
+        GLint buffer = 0;
+        glGetIntegerv(GL_UNIFORM_BUFFER_BINDING, &buffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, GLuint(buffer));
+        const size_t size = 16 + 4 * size_t(c.arraySize) * sizeof(Float4);
+        std::vector<uint8_t> block(size);
+        const void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, GLsizeiptr(size), GL_MAP_READ_BIT);
+        ASSERT_NE(mapped, nullptr) << c.name;
+        std::memcpy(block.data(), mapped, size);
+        glUnmapBuffer(GL_UNIFORM_BUFFER);
+        glBindBuffer(GL_UNIFORM_BUFFER, 0);
+        uint32_t header = 0;
+        std::memcpy(&header, block.data(), sizeof header);
+        EXPECT_EQ(header, c.header) << c.name;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(std::memcmp(block.data() + 16 + size_t(k * c.arraySize) * sizeof(Float4), arrays[k],
+                                  size_t(c.arraySize) * sizeof(Float4)),
+                      0)
+                << c.name << " array " << k;
+        c.shader.Shutdown();
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }  // drawing no vertex input is an error, which later initialisations must not see
 }
 
-TEST_F(ShaderPrograms, MissingFileIsReported) {
-  const std::string tree = MakeTemporaryFolder();
-  MakeRunTree(tree, {"Prism.ps"});
-  PrismShader prism;
-  std::string errors;
-  EXPECT_FALSE(InitializeInTree(tree, [&] { return prism.InitializeShader(window, 1, 1); }, errors));
-  ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
-  EXPECT_NE(errors.find("Missing Shader File: ../Components/Prism.ps"), std::string::npos) << errors;
+TEST_F(ShaderPrograms, MissingFileIsReported)
+{
+    const std::string tree = MakeTemporaryFolder();
+    MakeRunTree(tree, {"Prism.ps"});
+    PrismShader prism;
+    std::string errors;
+    EXPECT_FALSE(InitializeInTree(
+        tree, [&] { return prism.InitializeShader(window, 1, 1); }, errors));
+    ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
+    EXPECT_NE(errors.find("Missing Shader File: ../Components/Prism.ps"), std::string::npos) << errors;
 }
 
-TEST_F(ShaderPrograms, CompileErrorGoesToShaderErrorTxtReplacingTheOldOne) {
-  const std::string tree = MakeTemporaryFolder();
-  MakeRunTree(tree);
-  std::ofstream(tree + "/Components/texture.ps") << "#version 330 core\nvoid main() { undeclared = 1; }\n";
-  std::ofstream(tree + "/Zelko/shader-error.txt") << "an older message that is much longer than the new one";
-  TextureShader shader;
-  std::string errors;
-  EXPECT_FALSE(InitializeInTree(tree, [&] { return shader.InitializeShader(window, 1, 1); }, errors));
-  ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
-  const std::string log = ReadAll(tree + "/Zelko/shader-error.txt");
-  EXPECT_NE(log.find("undeclared"), std::string::npos) << log;
-  EXPECT_EQ(log.find("older message"), std::string::npos) << log;
-  EXPECT_NE(errors.find("../Components/texture.ps: Error compiling shader.  Check shader-error.txt for message."),
-            std::string::npos)
-      << errors;
+TEST_F(ShaderPrograms, CompileErrorGoesToShaderErrorTxtReplacingTheOldOne)
+{
+    const std::string tree = MakeTemporaryFolder();
+    MakeRunTree(tree);
+    std::ofstream(tree + "/Components/texture.ps") << "#version 330 core\nvoid main() { undeclared = 1; }\n";
+    std::ofstream(tree + "/Zelko/shader-error.txt")
+        << "an older message that is much longer than the new one";
+    TextureShader shader;
+    std::string errors;
+    EXPECT_FALSE(InitializeInTree(
+        tree, [&] { return shader.InitializeShader(window, 1, 1); }, errors));
+    ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
+    const std::string log = ReadAll(tree + "/Zelko/shader-error.txt");
+    EXPECT_NE(log.find("undeclared"), std::string::npos) << log;
+    EXPECT_EQ(log.find("older message"), std::string::npos) << log;
+    EXPECT_NE(
+        errors.find("../Components/texture.ps: Error compiling shader.  Check shader-error.txt for message."),
+        std::string::npos)
+        << errors;
 }
 
-TEST_F(Drawing, QuadAtOriginLandsTopLeftWithTheImagesTopRowUp) {
-  ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
-  DrawTextured(bitmap, bitmap.GetTexture());
-  EXPECT_PIXEL(0, 0, kRed);
-  EXPECT_PIXEL(39, 0, kRed);
-  EXPECT_PIXEL(0, 39, kBlue);
-  EXPECT_PIXEL(39, 39, kBlue);
-  EXPECT_PIXEL(40, 10, (Rgba{0, 0, 0, 255}));
-  EXPECT_PIXEL(10, 40, (Rgba{0, 0, 0, 255}));
+TEST_F(Drawing, QuadAtOriginLandsTopLeftWithTheImagesTopRowUp)
+{
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    EXPECT_PIXEL(0, 0, kRed);
+    EXPECT_PIXEL(39, 0, kRed);
+    EXPECT_PIXEL(0, 39, kBlue);
+    EXPECT_PIXEL(39, 39, kBlue);
+    EXPECT_PIXEL(40, 10, (Rgba{0, 0, 0, 255}));
+    EXPECT_PIXEL(10, 40, (Rgba{0, 0, 0, 255}));
 }
 
-TEST_F(Drawing, RotationIsClockwiseAboutTheCentre) {
-  ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 100, 50, 0, 1, 0, 1, 40, 40, 1, 90));
-  DrawTextured(bitmap, bitmap.GetTexture());
-  // The red top half is now the right half of the square (100..139, 50..89).
-  EXPECT_PIXEL(135, 55, kRed);
-  EXPECT_PIXEL(135, 85, kRed);
-  EXPECT_PIXEL(104, 55, kBlue);
-  EXPECT_PIXEL(104, 85, kBlue);
+TEST_F(Drawing, RotationIsClockwiseAboutTheCentre)
+{
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 100, 50, 0, 1, 0, 1, 40, 40, 1, 90));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    // The red top half is now the right half of the square (100..139, 50..89).
+    EXPECT_PIXEL(135, 55, kRed);
+    EXPECT_PIXEL(135, 85, kRed);
+    EXPECT_PIXEL(104, 55, kBlue);
+    EXPECT_PIXEL(104, 85, kBlue);
 }
 
-TEST_F(Drawing, TextureRectangleChoosesTheSpriteRow) {
-  // Only the bottom half of the image (v 0.5 to 1) over the whole quad.
-  ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0.5f, 1, 40, 40, 0, 0));
-  DrawTextured(bitmap, bitmap.GetTexture());
-  EXPECT_PIXEL(20, 2, kBlue);
+TEST_F(Drawing, TextureRectangleChoosesTheSpriteRow)
+{
+    // Only the bottom half of the image (v 0.5 to 1) over the whole quad.
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0.5f, 1, 40, 40, 0, 0));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    EXPECT_PIXEL(20, 2, kBlue);
 }
 
-TEST_F(Drawing, AlphaBlendingMixesWithWhatIsThere) {
-  ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
-  DrawTextured(bitmap, bitmap.GetTexture());
-  const std::string path = root + "/half-white.png";
-  WriteImage(path, 1, 1, [](int, int) { return Rgba{255, 255, 255, 128}; });
-  Bitmap veil;
-  ASSERT_TRUE(veil.Initialize(kWidth, kHeight, path.c_str(), 40, 40));
-  device->TurnOnAlphaBlending2();
-  ASSERT_TRUE(veil.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
-  DrawTextured(veil, veil.GetTexture());
-  device->TurnOffAlphaBlending();
-  EXPECT_PIXEL(5, 5, (Rgba{255, 128, 128, 255}));
-  EXPECT_PIXEL(5, 35, (Rgba{128, 128, 255, 255}));
-  veil.Shutdown();
+TEST_F(Drawing, AlphaBlendingMixesWithWhatIsThere)
+{
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    const std::string path = root + "/half-white.png";
+    WriteImage(path, 1, 1, [](int, int) { return Rgba{255, 255, 255, 128}; });
+    Bitmap veil;
+    ASSERT_TRUE(veil.Initialize(kWidth, kHeight, path.c_str(), 40, 40));
+    device->TurnOnAlphaBlending2();
+    ASSERT_TRUE(veil.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
+    DrawTextured(veil, veil.GetTexture());
+    device->TurnOffAlphaBlending();
+    EXPECT_PIXEL(5, 5, (Rgba{255, 128, 128, 255}));
+    EXPECT_PIXEL(5, 35, (Rgba{128, 128, 255, 255}));
+    veil.Shutdown();
 }
 
-TEST_F(Drawing, IdenticalDrawsUploadOnce) {
-  DeviceContext* context = device->GetDeviceContext();
-  ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 0, 0));
-  ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 0, 0));
-  EXPECT_EQ(bitmap.UploadCount(), 1);
-  ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 1, 0));  // only the rotation flag changed
-  ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 1, 0.5f));
-  EXPECT_EQ(bitmap.UploadCount(), 3);
+TEST_F(Drawing, IdenticalDrawsUploadOnce)
+{
+    DeviceContext* context = device->GetDeviceContext();
+    ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 0, 0));
+    ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 0, 0));
+    EXPECT_EQ(bitmap.UploadCount(), 1);
+    ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 1, 0));  // only the rotation flag changed
+    ASSERT_TRUE(bitmap.Render(context, 10, 10, 0, 1, 0, 1, 40, 40, 1, 0.5f));
+    EXPECT_EQ(bitmap.UploadCount(), 3);
 }
 
-TEST_F(Drawing, AFailedUploadIsRetriedByTheSameDraw) {
-  Bitmap late;
-  late.SetSizes(kWidth, kHeight, 40, 40);
-  DeviceContext* context = device->GetDeviceContext();
-  EXPECT_FALSE(late.Render(context, 60, 0, 0, 1, 0, 1, 40, 40, 0, 0));  // no buffer yet: the upload fails
-  ASSERT_TRUE(late.InitializeBuffers());
-  ASSERT_TRUE(late.Render(context, 60, 0, 0, 1, 0, 1, 40, 40, 0, 0));
-  EXPECT_EQ(late.UploadCount(), 1);
-  DrawTextured(late, bitmap.GetTexture());
-  EXPECT_PIXEL(70, 5, kRed);
-  late.Shutdown();
+TEST_F(Drawing, AFailedUploadIsRetriedByTheSameDraw)
+{
+    Bitmap late;
+    late.SetSizes(kWidth, kHeight, 40, 40);
+    DeviceContext* context = device->GetDeviceContext();
+    EXPECT_FALSE(late.Render(context, 60, 0, 0, 1, 0, 1, 40, 40, 0, 0));  // no buffer yet: the upload fails
+    ASSERT_TRUE(late.InitializeBuffers());
+    ASSERT_TRUE(late.Render(context, 60, 0, 0, 1, 0, 1, 40, 40, 0, 0));
+    EXPECT_EQ(late.UploadCount(), 1);
+    DrawTextured(late, bitmap.GetTexture());
+    EXPECT_PIXEL(70, 5, kRed);
+    late.Shutdown();
 }
 
-TEST_F(Drawing, ColourShaderDrawsOutlinesFromPositionOnlyBuffers) {
-  Input input;
-  OutlineFrame frame;
-  frame.screenWidth = kWidth;
-  frame.screenHeight = kHeight;
-  frame.input = &input;
-  ASSERT_TRUE(frame.InitializeBuffers());
-  ASSERT_TRUE(frame.Render(device->GetDeviceContext(), 50.5f, 50.5f, 20, 20));
-  const float green[4] = {0, 1, 0, 1};
-  ASSERT_TRUE(colorShader->Render(device->GetDeviceContext(), frame.GetIndexCount(), world, view, ortho, green));
-  EXPECT_PIXEL(60, 50, (Rgba{0, 255, 0, 255}));  // top edge
-  EXPECT_PIXEL(50, 60, (Rgba{0, 255, 0, 255}));  // left edge
-  EXPECT_PIXEL(60, 60, (Rgba{0, 0, 0, 255}));    // inside stays empty
+TEST_F(Drawing, ColourShaderDrawsOutlinesFromPositionOnlyBuffers)
+{
+    Input input;
+    OutlineFrame frame;
+    frame.screenWidth = kWidth;
+    frame.screenHeight = kHeight;
+    frame.input = &input;
+    ASSERT_TRUE(frame.InitializeBuffers());
+    ASSERT_TRUE(frame.Render(device->GetDeviceContext(), 50.5f, 50.5f, 20, 20));
+    const float green[4] = {0, 1, 0, 1};
+    ASSERT_TRUE(
+        colorShader->Render(device->GetDeviceContext(), frame.GetIndexCount(), world, view, ortho, green));
+    EXPECT_PIXEL(60, 50, (Rgba{0, 255, 0, 255}));  // top edge
+    EXPECT_PIXEL(50, 60, (Rgba{0, 255, 0, 255}));  // left edge
+    EXPECT_PIXEL(60, 60, (Rgba{0, 0, 0, 255}));    // inside stays empty
 
-  // Hit test on the last drawn rectangle, right and bottom edges included.
-  input.mouseX = 70;
-  input.mouseY = 70;
-  frame.UpdateMouseState();
-  EXPECT_EQ(frame.GetMouseState(), 1);
-  frame.Shutdown();
+    // Hit test on the last drawn rectangle, right and bottom edges included.
+    input.mouseX = 70;
+    input.mouseY = 70;
+    frame.UpdateMouseState();
+    EXPECT_EQ(frame.GetMouseState(), 1);
+    frame.Shutdown();
 }
 
 class Widgets : public GlTest {
- protected:
-  Input input;
-  ScreenContext context = MakeContext(&input);
+protected:
+    Input input;
+    ScreenContext context = MakeContext(&input);
 };
 
-TEST_F(Widgets, ButtonDrawsTheRowOfItsState) {
-  const Rgba rows[5] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255},
-                        {0, 255, 255, 255}};
-  const std::string sheet = root + "/sheet.dds";
-  WriteImage(sheet, 4, 5, [&](int, int y) { return rows[y]; });
-  MenuButton button;
-  button.context = context;
-  ASSERT_TRUE(button.Initialize(window, 20, 30, 64, 40, kWidth, kHeight, sheet.c_str(), 0, 1));
-  const float extra[4] = {0, 0, 0, 1};
-  for (uint8_t state = 0; state < 5; ++state) {
-    button.SetMouseState(state);
-    ASSERT_TRUE(button.Render(device->GetDeviceContext(), extra));
-    EXPECT_PIXEL(50, 50, rows[state]) << "state " << int(state);
-  }
-  device->TurnOffAlphaBlending();
-  // A press and a release over the button make one click.
-  button.SetMouseState(0);
-  input.mouseX = 84;  // right edge, inclusive
-  input.mouseY = 70;
-  input.mouseState.buttons[0] = 0x80;
-  button.UpdateMouseState();
-  input.mouseState.buttons[0] = 0;
-  button.UpdateMouseState();
-  EXPECT_TRUE(button.WasClicked());
-  EXPECT_FALSE(button.WasClicked());
+TEST_F(Widgets, ButtonDrawsTheRowOfItsState)
+{
+    const Rgba rows[5] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}};
+    const std::string sheet = root + "/sheet.dds";
+    WriteImage(sheet, 4, 5, [&](int, int y) { return rows[y]; });
+    MenuButton button;
+    button.context = context;
+    ASSERT_TRUE(button.Initialize(window, 20, 30, 64, 40, kWidth, kHeight, sheet.c_str(), 0, 1));
+    const float extra[4] = {0, 0, 0, 1};
+    for (uint8_t state = 0; state < 5; ++state) {
+        button.SetMouseState(state);
+        ASSERT_TRUE(button.Render(device->GetDeviceContext(), extra));
+        EXPECT_PIXEL(50, 50, rows[state]) << "state " << int(state);
+    }
+    device->TurnOffAlphaBlending();
+    // A press and a release over the button make one click.
+    button.SetMouseState(0);
+    input.mouseX = 84;  // right edge, inclusive
+    input.mouseY = 70;
+    input.mouseState.buttons[0] = 0x80;
+    button.UpdateMouseState();
+    input.mouseState.buttons[0] = 0;
+    button.UpdateMouseState();
+    EXPECT_TRUE(button.WasClicked());
+    EXPECT_FALSE(button.WasClicked());
 }
 
-TEST_F(Widgets, GlyphsDrawWhereTheTextSays) {
-  Text text;
-  ASSERT_TRUE(text.Initialize(window, kWidth, kHeight, view, 1));
-  const float rgb[3] = {1, 1, 0};
-  ASSERT_TRUE(text.SetText("AB", device->GetDeviceContext(), rgb, 40, 30, 1000, 16, 0));
-  const float extra[4] = {0, 0, 0, 1};
-  ASSERT_TRUE(text.Render(device->GetDeviceContext(), fontShader, world, ortho, extra));
-  const Rgba yellow{255, 255, 0, 255};
-  const Rgba black{0, 0, 0, 255};
-  EXPECT_PIXEL(40, 30, yellow);  // 'A': 40..47 across, 30..45 down
-  EXPECT_PIXEL(47, 45, yellow);
-  EXPECT_PIXEL(48, 38, black);   // the one-pixel gap
-  EXPECT_PIXEL(49, 38, yellow);  // 'B'
-  EXPECT_PIXEL(57, 38, black);
-  EXPECT_PIXEL(44, 46, black);
-  EXPECT_PIXEL(39, 38, black);
-  EXPECT_FALSE(text.SetText(std::string(151, 'x').c_str(), device->GetDeviceContext(), rgb, 0, 0, 1000, 16, 0));
-  EXPECT_STREQ(text.GetText(), "AB");
-  text.Shutdown();
+TEST_F(Widgets, GlyphsDrawWhereTheTextSays)
+{
+    Text text;
+    ASSERT_TRUE(text.Initialize(window, kWidth, kHeight, view, 1));
+    const float rgb[3] = {1, 1, 0};
+    ASSERT_TRUE(text.SetText("AB", device->GetDeviceContext(), rgb, 40, 30, 1000, 16, 0));
+    const float extra[4] = {0, 0, 0, 1};
+    ASSERT_TRUE(text.Render(device->GetDeviceContext(), fontShader, world, ortho, extra));
+    const Rgba yellow{255, 255, 0, 255};
+    const Rgba black{0, 0, 0, 255};
+    EXPECT_PIXEL(40, 30, yellow);  // 'A': 40..47 across, 30..45 down
+    EXPECT_PIXEL(47, 45, yellow);
+    EXPECT_PIXEL(48, 38, black);   // the one-pixel gap
+    EXPECT_PIXEL(49, 38, yellow);  // 'B'
+    EXPECT_PIXEL(57, 38, black);
+    EXPECT_PIXEL(44, 46, black);
+    EXPECT_PIXEL(39, 38, black);
+    EXPECT_FALSE(
+        text.SetText(std::string(151, 'x').c_str(), device->GetDeviceContext(), rgb, 0, 0, 1000, 16, 0));
+    EXPECT_STREQ(text.GetText(), "AB");
+    text.Shutdown();
 }
 
 }  // namespace

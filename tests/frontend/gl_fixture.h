@@ -14,38 +14,38 @@
 #include "platform/window.h"
 
 struct Rgba {
-  uint8_t r, g, b, a;
+    uint8_t r, g, b, a;
 };
 
 // A hidden 320 x 200 window with its GL context and render device, the texture, font and colour shaders, and a
 // temporary run tree whose Zelko/ folder is the working directory (so "../Components/" is the tree's own,
 // holding the shader files and the fixture fonts written here).
 class GlTest : public testing::Test {
- public:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
 
- protected:
-  static constexpr int kWidth = 320;
-  static constexpr int kHeight = 200;
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 200;
 
-  void SetUp() override { device->BeginScene(0, 0, 0, 1); }
+    void SetUp() override { device->BeginScene(0, 0, 0, 1); }
 
-  // The engine pointers a widget or screen needs, with the given input.
-  static ScreenContext MakeContext(Input* input);
+    // The engine pointers a widget or screen needs, with the given input.
+    static ScreenContext MakeContext(Input* input);
 
-  // Back-buffer pixel (x, y), origin top-left.
-  static Rgba Pixel(int x, int y);
-  static void DrawTextured(class Bitmap& bitmap, const Texture* texture);
+    // Back-buffer pixel (x, y), origin top-left.
+    static Rgba Pixel(int x, int y);
+    static void DrawTextured(class Bitmap& bitmap, const Texture* texture);
 
-  static std::string root;  // the temporary run tree
-  static platform::Window* window;
-  static RenderDevice* device;
-  static Camera* camera;
-  static TextureShader* textureShader;
-  static ColorShader* colorShader;
-  static FontShader* fontShader;
-  static Matrix world, view, ortho;
+    static std::string root;  // the temporary run tree
+    static platform::Window* window;
+    static RenderDevice* device;
+    static Camera* camera;
+    static TextureShader* textureShader;
+    static ColorShader* colorShader;
+    static FontShader* fontShader;
+    static Matrix world, view, ortho;
 };
 
 // Writes a PNG (whatever its name says) from a colour per pixel, row 0 at the top.

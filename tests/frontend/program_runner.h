@@ -7,13 +7,14 @@
 // Runs the Zelko program in its run tree folder without a display and without message boxes, with extra
 // environment variables; standard error is captured.
 struct ProgramResult {
-  int exitCode = -1;  // -1 when it did not exit normally
-  std::string errorOutput;
+    int exitCode = -1;  // -1 when it did not exit normally
+    std::string errorOutput;
 };
 
 ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment);
 // The same from another run tree's program folder.
-ProgramResult RunZelkoIn(const std::string& workingDirectory, const std::vector<std::string>& extraEnvironment);
+ProgramResult RunZelkoIn(const std::string& workingDirectory,
+                         const std::vector<std::string>& extraEnvironment);
 
 // A copy of the build's run tree in a temporary folder, with the listed paths (relative to the tree) removed;
 // returns its program folder (the tree's Zelko/).

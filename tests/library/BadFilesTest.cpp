@@ -12,7 +12,10 @@ struct Content {
     enum Kind { none, file, directory, pipe, device } kind = none;
     Bytes bytes;
 };
-Content File(Bytes bytes) { return {Content::file, std::move(bytes)}; }
+Content File(Bytes bytes)
+{
+    return {Content::file, std::move(bytes)};
+}
 const Content no_file{Content::none, {}};
 const Content a_directory{Content::directory, {}};
 const Content a_pipe{Content::pipe, {}};
@@ -21,11 +24,20 @@ const Content a_device{Content::device, {}};
 void Place(const fs::path& path, const Content& content)
 {
     switch (content.kind) {
-    case Content::none: break;
-    case Content::file: WriteBytes(path, content.bytes); break;
-    case Content::directory: fs::create_directory(path); break;
-    case Content::pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
-    case Content::device: fs::create_symlink("/dev/zero", path); break;
+        case Content::none:
+            break;
+        case Content::file:
+            WriteBytes(path, content.bytes);
+            break;
+        case Content::directory:
+            fs::create_directory(path);
+            break;
+        case Content::pipe:
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            break;
+        case Content::device:
+            fs::create_symlink("/dev/zero", path);
+            break;
     }
 }
 
@@ -41,7 +53,10 @@ Bytes Resized(Bytes bytes, size_t size)
     return bytes;
 }
 
-uint32_t Crc(const Bytes& bytes) { return uint32_t(crc32(crc32(0, Z_NULL, 0), bytes.data(), uInt(bytes.size()))); }
+uint32_t Crc(const Bytes& bytes)
+{
+    return uint32_t(crc32(crc32(0, Z_NULL, 0), bytes.data(), uInt(bytes.size())));
+}
 
 // A packed-file record of `file` that announces `announced` bytes.
 Bytes Packed(const Bytes& file, size_t announced)
@@ -59,7 +74,10 @@ Bytes Packed(const Bytes& file, size_t announced)
     record.insert(record.end(), packed.begin(), packed.end());
     return record;
 }
-Bytes Packed(const Bytes& file) { return Packed(file, file.size()); }
+Bytes Packed(const Bytes& file)
+{
+    return Packed(file, file.size());
+}
 
 }  // namespace
 
@@ -84,7 +102,7 @@ protected:
         return ReadBytes(folder + "STATE");
     }
 
-    Bytes good, other;   // two valid states of the running machine
+    Bytes good, other;  // two valid states of the running machine
 };
 
 TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
@@ -93,7 +111,7 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
     struct Case {
         const char* name;
         Content state, packed;
-        Bytes expected;   // the machine's state afterwards; empty: as it was
+        Bytes expected;  // the machine's state afterwards; empty: as it was
     };
     const Bytes other_packed = Packed(other);
     const Case cases[] = {
@@ -117,12 +135,15 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
         {"sound position -1", File(Patched(good, sound + 2, 4, 0xFFFFFFFF)), no_file, {}},
         // Odd values that are read in their sound form.
         {"switch byte 2", File(Patched(good, main_block, 1, 2)), no_file, Patched(good, main_block, 1, 1)},
-        {"DUART enable byte 5", File(Patched(good, duart1 + 21, 1, 5)), no_file, Patched(good, duart1 + 21, 1, 1)},
+        {"DUART enable byte 5", File(Patched(good, duart1 + 21, 1, 5)), no_file,
+         Patched(good, duart1 + 21, 1, 1)},
         {"CPU model 68020", File(Patched(good, cpu + 22 * 4, 4, 8)), no_file, good},
         // A packed file that does not hold together is passed over for "STATE".
-        {"packed bytes altered", File(good), File(Patched(other_packed, 30, 1, other_packed[30] ^ 0x40)), good},
+        {"packed bytes altered", File(good), File(Patched(other_packed, 30, 1, other_packed[30] ^ 0x40)),
+         good},
         {"packed record cut short", File(good), File(Resized(other_packed, other_packed.size() - 10)), good},
-        {"packed size past the end", File(good), File(Patched(other_packed, 9, 4, other_packed.size() - 20)), good},
+        {"packed size past the end", File(good), File(Patched(other_packed, 9, 4, other_packed.size() - 20)),
+         good},
         {"announces a gigabyte", File(good), File(Patched(other_packed, 1, 4, 1u << 30)), good},
         {"unpacks to a byte less", File(good), File(Packed(Resized(other, size - 1), size)), good},
         {"unpacks to a byte more", File(good), File(Packed(Resized(other, size + 1), size)), good},
@@ -146,7 +167,7 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
         core.SYSTEM6LoadState();
         EXPECT_EQ(State(), c.expected.empty() ? before : c.expected);
     }
-    RunFrames(2);   // and the machine runs on
+    RunFrames(2);  // and the machine runs on
     EXPECT_EQ(RamLong(Ram(), test_program::fault), 0u);
 }
 
@@ -155,7 +176,7 @@ TEST_F(BadFilesTest, RamFilesThatAreNotImagesChangeNothing)
     struct Case {
         const char* name;
         Content content;
-        size_t loaded;   // bytes of 0xAB that reach RAM
+        size_t loaded;  // bytes of 0xAB that reach RAM
     };
     const Case cases[] = {
         {"missing", no_file, 0},
@@ -202,7 +223,7 @@ TEST_F(BadFilesTest, RomFilesThatAreNotRomsAreRefused)
         Place(odd, c.odd);
         EXPECT_EQ(core.SYSTEM6LoadROM(even.c_str(), odd.c_str(), nullptr, nullptr, 0), 0);
     }
-    core.SYSTEM6Reset();   // the program is still there
+    core.SYSTEM6Reset();  // the program is still there
     RunFrames(2);
     EXPECT_EQ(core.SYSTEM6GetAlphaBright(), 20);
 

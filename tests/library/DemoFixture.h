@@ -13,7 +13,8 @@ protected:
     void OpenLayout()
     {
         ASSERT_EQ(core.SYSTEM6Initialise(), 1);
-        ASSERT_GT(core.SYSTEM6LoadROM(DEMO_ROM_DIR "/demo.p1", DEMO_ROM_DIR "/demo.p2", nullptr, nullptr, 0), 0);
+        ASSERT_GT(core.SYSTEM6LoadROM(DEMO_ROM_DIR "/demo.p1", DEMO_ROM_DIR "/demo.p2", nullptr, nullptr, 0),
+                  0);
         core.SYSTEM6Reset();
         core.SYSTEM6SetCFileName("demo.mlf");
         std::string folder = temp.Folder("layout");

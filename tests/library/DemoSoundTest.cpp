@@ -19,7 +19,7 @@ TEST_F(DemoTest, CoinSoundReachesTheAudioDevice)
         core.SYSTEM6Run(frame_cycles);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
-    dlclose(library);   // closes the device
+    dlclose(library);  // closes the device
     library = nullptr;
 
     Bytes bytes = ReadBytes(played);

@@ -56,18 +56,18 @@ TEST_F(LibraryTest, EveryOtherExportBeforeInitialiseDoesNothingAndReturnsZero)
     VANTREL_EXPORTS(CALL_WITH_ZEROS)
 #undef CALL_WITH_ZEROS
     for (const auto& [name, value] : results) EXPECT_EQ(value, name == "GetDLLVersion" ? 1.0 : 0.0) << name;
-    EXPECT_TRUE(fs::is_empty(temp.Path()));   // no file written anywhere
+    EXPECT_TRUE(fs::is_empty(temp.Path()));  // no file written anywhere
 
     ASSERT_EQ(core.SYSTEM6Initialise(), 1);
-    EXPECT_EQ(core.SYSTEM6Run(frame_cycles), 0);   // no CPU reset yet
+    EXPECT_EQ(core.SYSTEM6Run(frame_cycles), 0);  // no CPU reset yet
 }
 
 TEST_F(LibraryTest, SwitchAndLampExportsFollowTheNumbering)
 {
     ASSERT_EQ(core.SYSTEM6Initialise(), 1);
     core.SetStake(5);
-    EXPECT_EQ((std::vector<int>{core.SYSTEM6ReadSwitch(20), core.SYSTEM6ReadSwitch(21), core.SYSTEM6ReadSwitch(22),
-                                core.SYSTEM6ReadSwitch(23)}),
+    EXPECT_EQ((std::vector<int>{core.SYSTEM6ReadSwitch(20), core.SYSTEM6ReadSwitch(21),
+                                core.SYSTEM6ReadSwitch(22), core.SYSTEM6ReadSwitch(23)}),
               (std::vector<int>{1, 0, 1, 0}));
     core.SYSTEM6TurnSwitchOn(12);
     core.SetPercent(0x1F);
@@ -84,7 +84,7 @@ TEST_F(LibraryTest, SwitchAndLampExportsFollowTheNumbering)
     EXPECT_EQ(core.SYSTEM6GetSegBright(256), 0);
     EXPECT_EQ(core.SYSTEM6GetAlphaSegments(16), 0u);
     EXPECT_EQ(core.SYSTEM6GetLampOnOff(8, 0), 0);
-    EXPECT_EQ(core.SYSTEM6GetAlphaBright(), 31);   // display reset
+    EXPECT_EQ(core.SYSTEM6GetAlphaBright(), 31);  // display reset
 }
 
 namespace {

@@ -10,18 +10,18 @@
 #include "TestFiles.h"
 #include "VantrelExports.h"
 
-constexpr int32_t frame_cycles = 133333;   // one 60 Hz frame at 8 MHz
+constexpr int32_t frame_cycles = 133333;  // one 60 Hz frame at 8 MHz
 
 // A long of a RAM image, big-endian as the 68000 stores it.
 inline uint32_t RamLong(const Bytes& ram, size_t offset)
 {
-    return uint32_t(ram.at(offset)) << 24 | uint32_t(ram.at(offset + 1)) << 16 | uint32_t(ram.at(offset + 2)) << 8 |
-           ram.at(offset + 3);
+    return uint32_t(ram.at(offset)) << 24 | uint32_t(ram.at(offset + 1)) << 16 |
+           uint32_t(ram.at(offset + 2)) << 8 | ram.at(offset + 3);
 }
 
 // The machine's RAM variables that the test programs of tests/roms share (system6.inc).
 namespace test_program {
-constexpr size_t fault = 0x00;       // 0xDEADDEAD after an unexpected exception
+constexpr size_t fault = 0x00;  // 0xDEADDEAD after an unexpected exception
 constexpr size_t irq_count = 0x04;
 constexpr size_t main_count = 0x08;
 }  // namespace test_program

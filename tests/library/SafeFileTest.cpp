@@ -39,7 +39,7 @@ TEST(SafeFile, ReplacesOnlyOnCommit)
         EXPECT_TRUE(pending.Written());
     }
     EXPECT_EQ(ReadBytes("target"), Bytes{1});
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);   // nothing left over
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);  // nothing left over
 
     EXPECT_TRUE(files::ReplaceFile("target", content, sizeof content));
     EXPECT_EQ(ReadBytes("target"), (Bytes{2, 3}));

@@ -11,7 +11,8 @@
 TEST(StateBlocks, EachBlockHasItsSize)
 {
     auto machine = std::make_unique<SYSTEM6>();
-    const size_t golden[state::block_count] = {14369, 848, 40, 20, 16868, 78, 952, 386, 386, 14368, 296, 143, 11};
+    const size_t golden[state::block_count] = {14369, 848, 40,    20,  16868, 78, 952,
+                                               386,   386, 14368, 296, 143,   11};
     size_t total = 0;
     for (int block = 0; block < state::block_count; ++block) {
         std::vector<uint8_t> bytes;

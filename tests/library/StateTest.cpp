@@ -73,7 +73,7 @@ TEST_F(LibraryTest, RomPairInterleavesItsFiles)
     WriteBytes(temp.Path() / "even", {0x12, 0x34, 0x9A, 0xBC});
     WriteBytes(temp.Path() / "odd", {0x56, 0x78, 0xDE, 0xF0});
     EXPECT_EQ(core.SYSTEM6LoadROM("even", "odd", "unused", "unused", 1), 8);
-    core.SYSTEM6Reset();   // A7 from the long at 0, PC from the long at 4
+    core.SYSTEM6Reset();  // A7 from the long at 0, PC from the long at 4
     Bytes state = State();
     EXPECT_EQ(LittleEndian(state, state_file::cpu + 15 * 4, 4), 0x12563478u);
     EXPECT_EQ(LittleEndian(state, state_file::cpu + 24 * 4, 4), 0x9ADEBCF0u);
@@ -81,7 +81,7 @@ TEST_F(LibraryTest, RomPairInterleavesItsFiles)
     EXPECT_EQ(core.SYSTEM6LoadROM("even", nullptr, nullptr, nullptr, 0), 4);
     core.SYSTEM6Reset();
     state = State();
-    EXPECT_EQ(LittleEndian(state, state_file::cpu + 15 * 4, 4), 0x12003400u);   // odd bytes read 0
+    EXPECT_EQ(LittleEndian(state, state_file::cpu + 15 * 4, 4), 0x12003400u);  // odd bytes read 0
 }
 
 TEST_F(LibraryTest, SaveAndLoadRestoreTheRunningMachine)
@@ -110,15 +110,16 @@ TEST_F(LibraryTest, SaveAndLoadRestoreTheRunningMachine)
 
     core.SYSTEM6SetCFolder(folder.c_str());
     core.SYSTEM6LoadState();
-    EXPECT_EQ(State(), saved);   // every field of the file restored, and saved again as it was
+    EXPECT_EQ(State(), saved);  // every field of the file restored, and saved again as it was
     EXPECT_EQ(core.SYSTEM6ReadSwitch(100), 1);
-    for (uint8_t reel = 0; reel < 6; ++reel) EXPECT_EQ(core.SYSTEM6GetPosOut(reel), positions[reel]) << int(reel);
+    for (uint8_t reel = 0; reel < 6; ++reel)
+        EXPECT_EQ(core.SYSTEM6GetPosOut(reel), positions[reel]) << int(reel);
     EXPECT_EQ(core.SYSTEM6GetMeterCounter(0), meter);
     EXPECT_EQ(core.SYSTEM6GetLevel(0), tube_level);
-    EXPECT_EQ(core.GetHopperLevel(0), 42u);   // hoppers are not part of the state
+    EXPECT_EQ(core.GetHopperLevel(0), 42u);  // hoppers are not part of the state
     EXPECT_EQ(RamLong(Ram(), test_program::main_count), saved_main_count);
 
-    RunFrames(5);   // and the program runs on from there
+    RunFrames(5);  // and the program runs on from there
     Bytes ram = Ram();
     EXPECT_EQ(RamLong(ram, test_program::fault), 0u);
     EXPECT_GT(RamLong(ram, test_program::main_count), saved_main_count);
@@ -139,13 +140,13 @@ TEST_F(LibraryTest, PackedStateIsTheOneThatCounts)
 
     core.SYSTEM6LoadState();
     EXPECT_EQ(State(), newer);
-    EXPECT_EQ(ReadBytes(folder + "STATE"), newer);   // unpacked over the stale file
+    EXPECT_EQ(ReadBytes(folder + "STATE"), newer);  // unpacked over the stale file
 }
 
 TEST_F(LibraryTest, StateFolderIsCopiedAndNeeded)
 {
     StartProgram("busy");
-    core.SYSTEM6SaveState();   // no folder yet: nothing happens
+    core.SYSTEM6SaveState();  // no folder yet: nothing happens
     core.SYSTEM6LoadState();
     EXPECT_FALSE(fs::exists(temp.Path() / "STATE"));
 
@@ -153,7 +154,7 @@ TEST_F(LibraryTest, StateFolderIsCopiedAndNeeded)
     char folder[256];
     std::strcpy(folder, first.c_str());
     core.SYSTEM6SetCFolder(folder);
-    std::strcpy(folder, second.c_str());   // the caller reuses its buffer
+    std::strcpy(folder, second.c_str());  // the caller reuses its buffer
     core.SYSTEM6SaveState();
     EXPECT_TRUE(fs::exists(first + "STATE"));
     EXPECT_TRUE(fs::exists(first + "STATECMP"));
@@ -171,17 +172,19 @@ TEST_F(LibraryTest, FailedSaveKeepsTheOldPairWhole)
     core.SYSTEM6SaveState();
     Bytes old_state = ReadBytes(folder + "STATE"), old_packed = ReadBytes(folder + "STATECMP");
     for (int attempt = 0; attempt < 100; ++attempt)
-        fs::create_directory(folder + "STATECMP.new-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+        fs::create_directory(folder + "STATECMP.new-" + std::to_string(getpid()) + "-" +
+                             std::to_string(attempt));
 
     RunFrames(3);
     core.SYSTEM6SaveState();
     EXPECT_EQ(ReadBytes(folder + "STATE"), old_state);
     EXPECT_EQ(ReadBytes(folder + "STATECMP"), old_packed);
     for (const auto& entry : fs::directory_iterator(folder))
-        EXPECT_TRUE(entry.is_directory() || entry.path().filename() == "STATE" || entry.path().filename() == "STATECMP")
+        EXPECT_TRUE(entry.is_directory() || entry.path().filename() == "STATE" ||
+                    entry.path().filename() == "STATECMP")
             << entry.path();
 
     core.SYSTEM6SetCFolder((temp.Path() / "missing" / "").c_str());
-    core.SYSTEM6SaveState();   // a folder that does not exist: nothing is written, nothing breaks
+    core.SYSTEM6SaveState();  // a folder that does not exist: nothing is written, nothing breaks
     EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
 }

@@ -49,4 +49,3 @@ private:
     fs::path previous;
     fs::path folder;
 };
-

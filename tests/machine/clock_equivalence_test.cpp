@@ -149,31 +149,33 @@ TEST(ClockEquivalence, RandomClocksAndBusTraffic)
 {
     auto fast = NewMachine();
     auto slow = NewMachine<StepByStepMachine>();
-    const unsigned reads[] = {0x48000B, 0x48000D, 0x48000F, 0x480003, 0x48001B, 0x4801ED, 0x4801EF,
-                              0x48002F, 0x480033, 0x480063, 0x480085, 0x480041};
+    const unsigned reads[] = {0x48000B, 0x48000D, 0x48000F, 0x480003, 0x48001B, 0x4801ED,
+                              0x4801EF, 0x48002F, 0x480033, 0x480063, 0x480085, 0x480041};
     struct Write {
         unsigned address;
         unsigned value;
         bool word;
     };
     const Write writes[] = {
-        {0x4800AF, 0x13, false}, {0x4800AF, 0x1A, false}, {0x4800A8, 0x0F0F, true}, {0x4800AB, 0x33, false},
-        {0x4800A6, 0x0411, true}, {0x4800A6, 0x0010, true}, {0x480061, 0x13, false}, {0x480061, 0x00, false},
-        {0x48000B, 0x08, false},  {0x48000B, 0x00, false},  {0x48000B, 0x09, false},  {0x480007, 0x55, false}, {0x48001D, 0x04, false},
-        {0x480083, 0x01, false},  {0x4800A2, 0x5555, true}, {0x4800A2, 0x4444, true},
+        {0x4800AF, 0x13, false},  {0x4800AF, 0x1A, false},  {0x4800A8, 0x0F0F, true},
+        {0x4800AB, 0x33, false},  {0x4800A6, 0x0411, true}, {0x4800A6, 0x0010, true},
+        {0x480061, 0x13, false},  {0x480061, 0x00, false},  {0x48000B, 0x08, false},
+        {0x48000B, 0x00, false},  {0x48000B, 0x09, false},  {0x480007, 0x55, false},
+        {0x48001D, 0x04, false},  {0x480083, 0x01, false},  {0x4800A2, 0x5555, true},
+        {0x4800A2, 0x4444, true},
     };
     for (SYSTEM6* m : {static_cast<SYSTEM6*>(fast.get()), static_cast<SYSTEM6*>(slow.get())}) {
         FitCoinHandling(*m);
-        LoadProgram(*m, "busy");     // vectors and a stack for the interrupts the clock takes
+        LoadProgram(*m, "busy");  // vectors and a stack for the interrupts the clock takes
         m->int_mask = 0;
         m->Write8(0x480067, 0x82);
-        m->Write8(0x480005, 0x05);   // transmitter A on
-        m->Write8(0x480009, 0x60);   // timer every 300 ticks
+        m->Write8(0x480005, 0x05);  // transmitter A on
+        m->Write8(0x480009, 0x60);  // timer every 300 ticks
         m->Write8(0x48000D, 0x01);
         m->Write8(0x48000F, 0x2C);
         m->Write8(0x480019, 0x40);
         m->Read8(0x48001D);
-        m->Write8(0x4801E9, 0x70);   // second DUART's timer, prescaled
+        m->Write8(0x4801E9, 0x70);  // second DUART's timer, prescaled
         m->Read8(0x4801FD);
     }
     std::mt19937 random(11);
@@ -187,7 +189,8 @@ TEST(ClockEquivalence, RandomClocksAndBusTraffic)
         }
         if (random() % 16 == 0) {
             unsigned address = reads[random() % std::size(reads)];
-            ASSERT_EQ(fast->Read8(address), slow->Read8(address)) << "step " << step << " read " << std::hex << address;
+            ASSERT_EQ(fast->Read8(address), slow->Read8(address))
+                << "step " << step << " read " << std::hex << address;
         }
         if (random() % 64 == 0) {
             const Write& w = writes[random() % std::size(writes)];
@@ -227,7 +230,8 @@ TEST(ClockEquivalence, OneLongClockEqualsManyShortOnes)
     for (int i = 0; i < 7000; ++i) many->ClockDevices(10);
     EXPECT_EQ(one->duart1.counter, many->duart1.counter);
     EXPECT_EQ(one->coin_mechs[0].pulse_timer, 0u);
-    EXPECT_EQ(one->coin_mechs[0].dead_timer, CoinMech::dead_cycles - 70000);  // the dead time runs from the same call
+    EXPECT_EQ(one->coin_mechs[0].dead_timer,
+              CoinMech::dead_cycles - 70000);  // the dead time runs from the same call
     EXPECT_EQ(one->meters.meter[0].on_time, 70000u);
     EXPECT_EQ(one->sound.busy, 0);
     EXPECT_EQ(one->sound.ready, 1);

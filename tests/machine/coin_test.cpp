@@ -77,7 +77,7 @@ TEST(CoinMech, StyleZeroPulseThenDeadTime)
     }
     EXPECT_EQ(mech.pulse_timer, 0u);
     EXPECT_EQ(mech.dead_timer, CoinMech::dead_cycles - 10);  // a pulse ending exactly is followed by it too
-    mech.Clock(10, switches);        // the pulse was not running at entry
+    mech.Clock(10, switches);                                // the pulse was not running at entry
     EXPECT_EQ(switches[73], 0);
     EXPECT_FALSE(mech.Accept(1));
 
@@ -85,7 +85,7 @@ TEST(CoinMech, StyleZeroPulseThenDeadTime)
     overshoot.last_slot = 1;
     ASSERT_TRUE(overshoot.Accept(1));
     overshoot.Clock(49995, switches);
-    overshoot.Clock(10, switches);   // passes the end: dead time starts, less this call's cycles
+    overshoot.Clock(10, switches);  // passes the end: dead time starts, less this call's cycles
     EXPECT_EQ(switches[73], 1);
     EXPECT_EQ(overshoot.dead_timer, CoinMech::dead_cycles - 10);
     EXPECT_FALSE(overshoot.Accept(1));
@@ -188,8 +188,8 @@ TEST(PayoutTubes, SensorSwitchesOfTheFirstFourTubes)
     tubes.RecomputeIndicators();
     tubes.DriveSensorSwitches(switches);
     for (int t = 0; t < 8; ++t) {
-        EXPECT_EQ(switches[100 + t], t < 4) << t;   // at the high level
-        EXPECT_EQ(switches[110 + t], t < 4) << t;   // below the low level, inverted
+        EXPECT_EQ(switches[100 + t], t < 4) << t;  // at the high level
+        EXPECT_EQ(switches[110 + t], t < 4) << t;  // below the low level, inverted
     }
 }
 
@@ -240,8 +240,8 @@ TEST(HopperBank, MotorSelectionByPortA)
         uint8_t motor0, motor1;
     };
     // From both stopped.
-    const Row rows[] = {{0x13, 1, 0}, {0x33, 1, 0}, {0x12, 0, 1}, {0x32, 0, 1}, {0x00, 0, 0}, {0x22, 0, 0},
-                        {0x01, 0, 0}, {0x03, 0, 0}, {0x10, 0, 0}, {0x11, 0, 0}};
+    const Row rows[] = {{0x13, 1, 0}, {0x33, 1, 0}, {0x12, 0, 1}, {0x32, 0, 1}, {0x00, 0, 0},
+                        {0x22, 0, 0}, {0x01, 0, 0}, {0x03, 0, 0}, {0x10, 0, 0}, {0x11, 0, 0}};
     for (Row row : rows) {
         HopperBank hoppers;
         hoppers.hopper[0].enable = hoppers.hopper[1].enable = 1;

@@ -47,14 +47,14 @@ TEST(Duart, PrescaledTimerReachesZeroOnThe32ndTick)
     d.Write(4, 0x70);  // timer, crystal divided by 16
     d.Write(6, 0);
     d.Write(7, 2);
-    d.Read(14);        // start
+    d.Read(14);  // start
     for (int tick = 1; tick < 32; ++tick) d.Clock(1);
     EXPECT_EQ(d.isr & Duart68681::isr_counter_ready, 0);
     EXPECT_EQ(d.counter, 1);
     d.Clock(1);
     EXPECT_EQ(d.isr & Duart68681::isr_counter_ready, Duart68681::isr_counter_ready);
     EXPECT_EQ(d.counter, 2);
-    d.Read(15);        // stop: acknowledges
+    d.Read(15);  // stop: acknowledges
     EXPECT_EQ(d.isr & Duart68681::isr_counter_ready, 0);
 }
 
@@ -69,12 +69,12 @@ TEST(Duart, CounterTableOfModes)
         bool ready;
     };
     const Row rows[] = {
-        {0x60, 5, 0, 1, 4, false},    // timer, crystal: one decrement per tick
-        {0x60, 5, 0, 5, 7, true},     // reaches zero on the 5th tick, reloads the preset 7
-        {0x70, 0, 0, 1, 7, true},     // zero when the prescaled timer starts: reloads on the first tick
-        {0x70, 3, 15, 1, 2, false},   // prescaler at 15: the first tick decrements
-        {0x30, 2, 0, 17, 1, false},   // counter mode with the prescaler
-        {0x00, 5, 0, 100, 5, false},  // not running
+        {0x60, 5, 0, 1, 4, false},       // timer, crystal: one decrement per tick
+        {0x60, 5, 0, 5, 7, true},        // reaches zero on the 5th tick, reloads the preset 7
+        {0x70, 0, 0, 1, 7, true},        // zero when the prescaled timer starts: reloads on the first tick
+        {0x70, 3, 15, 1, 2, false},      // prescaler at 15: the first tick decrements
+        {0x30, 2, 0, 17, 1, false},      // counter mode with the prescaler
+        {0x00, 5, 0, 100, 5, false},     // not running
         {0x60, 0, 0, 1, 0xFFFF, false},  // unprescaled from zero wraps
     };
     for (const Row& row : rows) {
@@ -166,7 +166,7 @@ TEST(Duart, OutputPortCommandsReportTheirChanges)
     EXPECT_EQ(d.op_changed, 0x01);
     EXPECT_EQ(d.op, 0);
     d.Write(14, 0x80);
-    d.Write(5, 0);      // any other write clears the change marks
+    d.Write(5, 0);  // any other write clears the change marks
     EXPECT_EQ(d.op_changed, 0);
 }
 

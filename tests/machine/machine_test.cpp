@@ -9,8 +9,9 @@ namespace {
 TEST(Machine, EveryFieldStartsInitialised)
 {
     auto storage = std::make_unique<unsigned char[]>(sizeof(SYSTEM6) + alignof(SYSTEM6));
-    void* place = storage.get() + (alignof(SYSTEM6) - reinterpret_cast<uintptr_t>(storage.get()) % alignof(SYSTEM6)) %
-                                      alignof(SYSTEM6);
+    void* place =
+        storage.get() +
+        (alignof(SYSTEM6) - reinterpret_cast<uintptr_t>(storage.get()) % alignof(SYSTEM6)) % alignof(SYSTEM6);
     std::memset(place, 0xA5, sizeof(SYSTEM6));
     SYSTEM6* m = new (place) SYSTEM6();
     LampMatrix cleared_lamps;
@@ -68,7 +69,7 @@ TEST(Machine, DuartTicksFromFourCycleClocks)
         EXPECT_EQ(machine->duart2.last_ticks, ticks);
         EXPECT_EQ(machine->tick_remainder, 4u);
     }
-    machine->ClockDevices(70001);  // one call far beyond 16 bits
+    machine->ClockDevices(70001);                   // one call far beyond 16 bits
     EXPECT_EQ(machine->duart1.last_ticks, 17501u);  // (4 + 70001 - 1) / 4
     EXPECT_EQ(machine->tick_remainder, 1u);
     EXPECT_EQ(machine->cycle_counter, 12u + 70001u);
@@ -164,8 +165,8 @@ TEST(Machine, CoinInTable)
         uint8_t mechanism, slot, code;
         uint32_t accept_cycles;
         bool accepted;
-        uint8_t last_slot;     // mechanism 0's recorded slot afterwards
-        uint32_t cash_total;   // mechanism 0's cash total
+        uint8_t last_slot;    // mechanism 0's recorded slot afterwards
+        uint32_t cash_total;  // mechanism 0's cash total
         uint32_t cashbox_cash;
     };
     const Row rows[] = {
@@ -203,13 +204,13 @@ TEST(Machine, CoinRefusedDuringAPulseLeavesTheSignalledLineAlone)
     ASSERT_TRUE(machine->CoinIn(0, 1, 3));
     mech.Clock(10, machine->switches);
     EXPECT_EQ(machine->switches[line1], 1);
-    EXPECT_FALSE(machine->CoinIn(0, 2, 3));    // busy: refused
+    EXPECT_FALSE(machine->CoinIn(0, 2, 3));  // busy: refused
     mech.Clock(10, machine->switches);
     EXPECT_EQ(machine->switches[line1], 1);
-    EXPECT_EQ(machine->switches[line2], 0);    // no coin is signalled on the refused slot
-    mech.Clock(1000, machine->switches);       // the pulse ends
+    EXPECT_EQ(machine->switches[line2], 0);  // no coin is signalled on the refused slot
+    mech.Clock(1000, machine->switches);     // the pulse ends
     mech.Clock(10, machine->switches);
-    EXPECT_EQ(machine->switches[line1], 0);    // and the accepted coin's line is released
+    EXPECT_EQ(machine->switches[line1], 0);  // and the accepted coin's line is released
     EXPECT_EQ(machine->switches[line2], 0);
 }
 

@@ -61,7 +61,8 @@ TEST(LampMatrix, LevelThresholdsOfTheOnAccumulator)
         EXPECT_EQ(lamps.on[5], row.on) << row.on_acc;
     }
     LampMatrix lamps = FreshLamps();
-    for (auto [on_acc, level] : {std::pair{1550, 0}, {1551, 1}, {3101, 2}, {97650, 62}, {97651, 63}, {900000, 63}}) {
+    for (auto [on_acc, level] :
+         {std::pair{1550, 0}, {1551, 1}, {3101, 2}, {97650, 62}, {97651, 63}, {900000, 63}}) {
         lamps.on_acc[5] = on_acc;
         lamps.fade_level[5] = 0;
         lamps.Update();
@@ -120,14 +121,14 @@ TEST(StrobeMatrix, AccountingChargesElapsedTimeToThePreviousData)
 {
     LampMatrix lamps = FreshLamps();
     lamps.SelectStrobe(2);
-    lamps.Clock(100, 100);       // column-change accounting: column 2 had no data, 16 off steps
+    lamps.Clock(100, 100);  // column-change accounting: column 2 had no data, 16 off steps
     EXPECT_EQ(lamps.off_acc[32], 16 * 100);
     EXPECT_EQ(lamps.on_acc[32], -16 * 100);
     EXPECT_EQ(lamps.off_acc[0], 100);  // other columns once per accounting
-    lamps.SetColumn(0x0003);     // lamps 32 and 33; no time has passed since the last accounting
+    lamps.SetColumn(0x0003);           // lamps 32 and 33; no time has passed since the last accounting
     EXPECT_EQ(lamps.on_acc[32], -16 * 100);
     lamps.Clock(500, 600);
-    lamps.SetColumn(0x0001);     // 500 cycles of 0x0003, applied 16 times to the current column
+    lamps.SetColumn(0x0001);                // 500 cycles of 0x0003, applied 16 times to the current column
     EXPECT_EQ(lamps.on_acc[32], 16 * 500);  // a negative accumulator restarts from 0
     EXPECT_EQ(lamps.off_acc[32], 0);
     EXPECT_EQ(lamps.peak_on[32], 16 * 500);
@@ -165,7 +166,9 @@ void ReferenceAccount(StrobeMatrix& m)
             off_step(i);
             continue;
         }
-        for (int b = 0; b < 16; ++b) ((m.prev_data[current] >> b) & 1) ? on_step(int(current * 16 + b)) : off_step(int(current * 16 + b));
+        for (int b = 0; b < 16; ++b)
+            ((m.prev_data[current] >> b) & 1) ? on_step(int(current * 16 + b))
+                                              : off_step(int(current * 16 + b));
     }
     m.elapsed = 0;
 }
@@ -234,7 +237,7 @@ TEST(StrobeMatrix, AccumulatorsSaturateAfterALongIdle)
 TEST(SegMatrix, BrightnessFromLevel)
 {
     struct Row {
-        int32_t on_acc;   // rise step 4,651 / 63 = 73
+        int32_t on_acc;  // rise step 4,651 / 63 = 73
         uint8_t brightness;
         uint8_t on, bright;
     };
@@ -242,8 +245,7 @@ TEST(SegMatrix, BrightnessFromLevel)
         {5000, 255, 1, 255},  // level 63: b = 255
         {74, 255, 1, 131},    // level 1: b = 131
         {73, 255, 0, 0},      // level 0
-        {5000, 0, 1, 0},
-        {5000, 128, 1, uint8_t(128 * (1.0f / 255.0f) * 255.0f)},
+        {5000, 0, 1, 0},     {5000, 128, 1, uint8_t(128 * (1.0f / 255.0f) * 255.0f)},
     };
     for (Row row : rows) {
         SegMatrix segments = FreshSegments();

@@ -11,8 +11,8 @@ struct MapRow {
     const char* name;
     Op op;
     unsigned address;
-    unsigned value;      // value written, or value expected from a read
-    const char* log;     // the first line of the expected log pair, or nullptr for none
+    unsigned value;   // value written, or value expected from a read
+    const char* log;  // the first line of the expected log pair, or nullptr for none
     std::function<bool(SYSTEM6&)> effect = nullptr;  // what a write must have changed
 };
 
@@ -31,17 +31,29 @@ void FillMemory(SYSTEM6& m)
 unsigned Apply(SYSTEM6& m, Op op, unsigned address, unsigned value)
 {
     switch (op) {
-    case Op::read8: return m.Read8(address);
-    case Op::read16: return m.Read16(address);
-    case Op::read32: return m.Read32(address);
-    case Op::write8: m.Write8(address, value); break;
-    case Op::write16: m.Write16(address, value); break;
-    case Op::write32: m.Write32(address, value); break;
+        case Op::read8:
+            return m.Read8(address);
+        case Op::read16:
+            return m.Read16(address);
+        case Op::read32:
+            return m.Read32(address);
+        case Op::write8:
+            m.Write8(address, value);
+            break;
+        case Op::write16:
+            m.Write16(address, value);
+            break;
+        case Op::write32:
+            m.Write32(address, value);
+            break;
     }
     return 0;
 }
 
-bool IsRead(Op op) { return op == Op::read8 || op == Op::read16 || op == Op::read32; }
+bool IsRead(Op op)
+{
+    return op == Op::read8 || op == Op::read16 || op == Op::read32;
+}
 
 TEST(MemoryMap, Table)
 {
@@ -102,8 +114,10 @@ TEST(MemoryMap, Table)
         {"lamp data by long", Op::write32, 0x4800A8, 0xFFFF, "Unknown Write32 @ Addr: 4800A8 \n"},
         {"duart1 by word", Op::write16, 0x48000A, 0x0005, "Unknown Write16 @ Addr: 48000A \n",
          [](SYSTEM6& m) { return m.duart1.imr == 0; }},
-        {"duart1 interrupt mask", Op::write8, 0x48000B, 0x08, nullptr, [](SYSTEM6& m) { return m.duart1.imr == 8; }},
-        {"duart2 interrupt mask", Op::write8, 0x4801EA, 0x08, nullptr, [](SYSTEM6& m) { return m.duart2.imr == 8; }},
+        {"duart1 interrupt mask", Op::write8, 0x48000B, 0x08, nullptr,
+         [](SYSTEM6& m) { return m.duart1.imr == 8; }},
+        {"duart2 interrupt mask", Op::write8, 0x4801EA, 0x08, nullptr,
+         [](SYSTEM6& m) { return m.duart2.imr == 8; }},
         {"8255 port A", Op::write8, 0x480061, 0x5A, nullptr, [](SYSTEM6& m) { return m.ppi.out_a == 0x5A; }},
         {"reels 0 to 3", Op::write16, 0x4800A2, 0x4321, nullptr,
          [](SYSTEM6& m) { return m.reels.pattern[0] == 1 && m.reels.pattern[3] == 4; }},
@@ -111,8 +125,10 @@ TEST(MemoryMap, Table)
          [](SYSTEM6& m) { return m.reels.pattern[4] == 5 && m.reels.pattern[5] == 6; }},
         {"meter 2 drive", Op::write16, 0x4800A6, 0x1000, nullptr,
          [](SYSTEM6& m) { return m.meters.meter[2].pulse == 1 && m.meters.meter[0].pulse == 0; }},
-        {"lamp data", Op::write16, 0x4800A8, 0x8001, nullptr, [](SYSTEM6& m) { return m.lamps.data[0] == 0x8001; }},
-        {"segment data", Op::write8, 0x4800AB, 0x81, nullptr, [](SYSTEM6& m) { return m.segments.data[0] == 0x81; }},
+        {"lamp data", Op::write16, 0x4800A8, 0x8001, nullptr,
+         [](SYSTEM6& m) { return m.lamps.data[0] == 0x8001; }},
+        {"segment data", Op::write8, 0x4800AB, 0x81, nullptr,
+         [](SYSTEM6& m) { return m.segments.data[0] == 0x81; }},
         {"brightness", Op::write8, 0x4800AD, 0x40, nullptr,
          [](SYSTEM6& m) { return m.lamps.brightness == 0x40 && m.segments.brightness == 0x40; }},
         {"strobe", Op::write8, 0x4800AF, 0x12, nullptr,

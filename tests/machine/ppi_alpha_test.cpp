@@ -16,9 +16,9 @@ TEST(Ppi8255, ModeSetMarksOnlyOldLatchBitsAsChanged)
     for (Row row : {Row{0x00, 0x00}, Row{0x21, 0x21}}) {
         Ppi8255 ppi;
         ppi.Reset();
-        ppi.Write(3, 0x80);               // all outputs
+        ppi.Write(3, 0x80);  // all outputs
         ppi.Write(0, row.old_latch_a);
-        ppi.Write(3, 0x89);               // A and B outputs, C input; latches cleared
+        ppi.Write(3, 0x89);  // A and B outputs, C input; latches cleared
         EXPECT_EQ(ppi.dir_a, 0);
         EXPECT_EQ(ppi.dir_b, 0);
         EXPECT_EQ(ppi.dir_c, 0xFF);
@@ -85,7 +85,7 @@ TEST(AlphaDisplay, ShiftedBytesTable)
         const char* name;
         std::vector<uint8_t> bytes;
         uint8_t cursor, digit_count, brightness;
-        int position;             // position checked, -1 for none
+        int position;  // position checked, -1 for none
         uint8_t code, dot_comma;
     };
     const Row rows[] = {

@@ -4,7 +4,10 @@ namespace {
 
 // Values the busy program's 64-step cycle gives after n timer interrupts: a pulse that starts at
 // step `first` and ends at step `end` (exclusive) of every cycle has completed this many times.
-uint32_t CompletedPulses(uint32_t interrupts, uint32_t end) { return interrupts > end ? (interrupts - end - 1) / 64 + 1 : 0; }
+uint32_t CompletedPulses(uint32_t interrupts, uint32_t end)
+{
+    return interrupts > end ? (interrupts - end - 1) / 64 + 1 : 0;
+}
 
 class BusyProgram : public ::testing::Test {
 protected:
@@ -64,7 +67,8 @@ TEST_F(BusyProgram, SegmentsFollowTheStrobedPattern)
 
 TEST_F(BusyProgram, DisplayShowsTheMessage)
 {
-    const uint8_t codes[16] = {19, 25, 19, 20, 5, 13, 54, 32, 2, 5, 14, 3, 8, 32, 52, 50};  // SYSTEM6 BENCH 42
+    const uint8_t codes[16] = {19, 25, 19, 20, 5, 13, 54, 32,
+                               2,  5,  14, 3,  8, 32, 52, 50};  // SYSTEM6 BENCH 42
     for (uint8_t position = 0; position < 16; ++position) {
         EXPECT_EQ(machine->alpha.chars[position], codes[position]) << int(position);
         EXPECT_EQ(machine->GetAlphaDotComma(position), position == 6 ? 46 : 6) << int(position);
@@ -94,7 +98,8 @@ TEST_F(BusyProgram, MetersCountLongPulsesOnly)
 
 TEST_F(BusyProgram, StatusLedAndInputsReachTheProgram)
 {
-    ExpectOneOf([](uint32_t n) { return n % 64 != 0 && n % 64 <= 32; }, machine->GetStatusLED(), "status LED");
+    ExpectOneOf([](uint32_t n) { return n % 64 != 0 && n % 64 <= 32; }, machine->GetStatusLED(),
+                "status LED");
     // The trace holds what the program read: no coin pulse (switches 72..79 read 0xFF), the input
     // port with the test switch open, and hopper presence absent.
     const unsigned trace = 0x401000;

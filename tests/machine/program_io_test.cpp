@@ -111,7 +111,7 @@ TEST_F(IoProgram, HopperPaysWhileTheProgramRunsItsMotor)
     EXPECT_EQ(hopper.motor, 1);
     EXPECT_EQ(hopper.coins_out, 2u);
     EXPECT_EQ(hopper.level, 0u);
-    EXPECT_EQ(Seen(seen_port_b, 0xDF), 1);  // the opto, while the motor is requested
+    EXPECT_EQ(Seen(seen_port_b, 0xDF), 1);                 // the opto, while the motor is requested
     EXPECT_EQ(machine->Read8(switch_copy + 5) & 0x04, 0);  // empty: low sensor switch 42 closed
     machine->TurnSwitchOff(23);
     RunFrames(*machine, 1);

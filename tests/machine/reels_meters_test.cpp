@@ -94,7 +94,8 @@ TEST(ReelBank, OptoWindow)
         int16_t position;
         int16_t lit;
     };
-    const Row rows[] = {{0, 9, 0}, {0, 10, 1}, {0, 19, 1}, {0, 20, 0}, {1, 10, 0}, {1, 19, 0}, {1, 20, 1}, {1, 9, 1}};
+    const Row rows[] = {{0, 9, 0},  {0, 10, 1}, {0, 19, 1}, {0, 20, 0},
+                        {1, 10, 0}, {1, 19, 0}, {1, 20, 1}, {1, 9, 1}};
     for (Row row : rows) {
         ReelBank reels = FreshReels();
         reels.SetOptoStart(3, 10);

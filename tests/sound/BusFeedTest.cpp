@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         TestRom rom;
-        rom.AddBank({ { 0x00, 0x83, 0x03, 0x11, 0x11, 0x00 }, { 0x00, 0x81, 0x01, 0x11, 0x00 } });
-        rom.AddBank({ { 0x00, 0x05 }, { 0x00 } });
+        rom.AddBank({{0x00, 0x83, 0x03, 0x11, 0x11, 0x00}, {0x00, 0x81, 0x01, 0x11, 0x00}});
+        rom.AddBank({{0x00, 0x05}, {0x00}});
         chip = rom.Decode();
         chip->AttachAudio(&audio);
         chip->Start();
@@ -46,7 +46,7 @@ TEST_F(SoundBus, StartPlaysTheStreamAt8000HzAndIsReady15CyclesLater)
     fresh->AttachAudio(&out);
     fresh->Start();
     EXPECT_EQ(out.plays, 1);
-    EXPECT_EQ(out.frequencies, std::vector<uint32_t>{ 8000 });
+    EXPECT_EQ(out.frequencies, std::vector<uint32_t>{8000});
     ExpectReadyAfter15Cycles(*fresh);
 }
 
@@ -55,9 +55,9 @@ TEST_F(SoundBus, FeedPlaysTheSampleAtItsRateThenSilence)
     Play(0);
     EXPECT_EQ(chip->ReadReady(), 0);
     chip->Feed();
-    ASSERT_EQ(audio.pushed_frames, std::vector<uint32_t>{ 3000 });
+    ASSERT_EQ(audio.pushed_frames, std::vector<uint32_t>{3000});
     EXPECT_EQ(std::vector<int16_t>(audio.left.begin(), audio.left.begin() + 6),
-              (std::vector<int16_t>{ 128, 256, 384, 512, 0, 0 }));
+              (std::vector<int16_t>{128, 256, 384, 512, 0, 0}));
     EXPECT_TRUE(audio.right_matches_left);
     EXPECT_EQ(audio.frequencies.back(), 40000u);
     EXPECT_EQ(chip->playing[0], 0);
@@ -74,23 +74,23 @@ TEST_F(SoundBus, ReadyRises15CyclesAfterTheSampleEnds)
 TEST_F(SoundBus, NumberWrittenWhilePlayingIsOnlyLatched)
 {
     Play(0);
-    audio.queued_bytes = 2998;   // room for two frames
+    audio.queued_bytes = 2998;  // room for two frames
     chip->Feed();
     chip->WriteSampleNumber(1);
     EXPECT_EQ(chip->latched, chip->slot_map[0][1]);
     EXPECT_EQ(chip->slot[0], chip->slot_map[0][0]);
     EXPECT_EQ(chip->position[0], 2);
     chip->Feed();
-    chip->Feed();   // the sample ends
+    chip->Feed();  // the sample ends
     chip->CountBusy(15);
     EXPECT_EQ(chip->ReadReady(), 1);
-    EXPECT_EQ(chip->playing[0], 0);   // the latched number does not start by itself
+    EXPECT_EQ(chip->playing[0], 0);  // the latched number does not start by itself
 }
 
 TEST_F(SoundBus, FullQueueAddsNoFrames)
 {
     Play(0);
-    for (uint32_t queued : { 3000u, 12000u }) {
+    for (uint32_t queued : {3000u, 12000u}) {
         audio.queued_bytes = queued;
         chip->Feed();
     }
@@ -98,7 +98,7 @@ TEST_F(SoundBus, FullQueueAddsNoFrames)
     EXPECT_EQ(chip->position[0], 0);
     audio.queued_bytes = 2999;
     chip->Feed();
-    EXPECT_EQ(audio.pushed_frames, std::vector<uint32_t>{ 1 });
+    EXPECT_EQ(audio.pushed_frames, std::vector<uint32_t>{1});
     EXPECT_EQ(chip->position[0], 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(SoundBus, StopCommand)
     audio.queued_bytes = 2999;
     chip->Feed();
     chip->CountBusy(100);
-    chip->WriteBankControl(0x0F);   // bank 7 and stop
+    chip->WriteBankControl(0x0F);  // bank 7 and stop
     EXPECT_EQ(chip->bank, 7);
     EXPECT_EQ(chip->playing[0], 0);
     EXPECT_EQ(chip->stopped[0], 1);
@@ -124,7 +124,7 @@ TEST_F(SoundBus, NumbersWithoutSampleAreReadyAgainWithoutTouchingTheFrequency)
         uint8_t bank_control;
         uint8_t number;
     };
-    for (const Case c : { Case{ 0x00, 5 }, Case{ 0x04, 0 }, Case{ 0x0E, 200 }, Case{ 0x00, 128 } }) {
+    for (const Case c : {Case{0x00, 5}, Case{0x04, 0}, Case{0x0E, 200}, Case{0x00, 128}}) {
         SCOPED_TRACE(int(c.number));
         audio.frequencies.clear();
         chip->WriteBankControl(c.bank_control);
@@ -148,7 +148,7 @@ TEST(SoundChipWithoutRom, PlaysNothingAndIsReadyAgain)
     chip->CountBusy(15);
     chip->WriteSampleNumber(0);
     chip->Feed();
-    EXPECT_EQ(out.frequencies, std::vector<uint32_t>{ 8000 });
+    EXPECT_EQ(out.frequencies, std::vector<uint32_t>{8000});
     chip->CountBusy(15);
     EXPECT_EQ(chip->ReadReady(), 1);
 }

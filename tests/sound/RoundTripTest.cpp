@@ -24,7 +24,7 @@ std::unique_ptr<SoundChip> DecodeOne(const std::vector<int16_t>& samples, uint32
 {
     std::vector<uint8_t> rom;
     std::string error;
-    EXPECT_TRUE(BuildSoundRom({ { EncodeSample(samples, divider) } }, rom, error)) << error;
+    EXPECT_TRUE(BuildSoundRom({{EncodeSample(samples, divider)}}, rom, error)) << error;
     auto chip = std::make_unique<SoundChip>();
     chip->sound_rom = rom;
     chip->rom_length = static_cast<uint32_t>(rom.size());
@@ -34,7 +34,7 @@ std::unique_ptr<SoundChip> DecodeOne(const std::vector<int16_t>& samples, uint32
 
 struct Errors {
     double rms;
-    int peak;   // from sample `settle` on
+    int peak;  // from sample `settle` on
 };
 
 Errors Compare(const std::vector<int16_t>& a, const std::vector<int16_t>& b, size_t settle = 0)
@@ -44,10 +44,9 @@ Errors Compare(const std::vector<int16_t>& a, const std::vector<int16_t>& b, siz
     for (size_t i = 0; i < a.size(); ++i) {
         const int error = std::abs(int(a[i]) - int(b[i]));
         sum += double(error) * error;
-        if (i >= settle)
-            peak = std::max(peak, error);
+        if (i >= settle) peak = std::max(peak, error);
     }
-    return { std::sqrt(sum / double(a.size())), peak };
+    return {std::sqrt(sum / double(a.size())), peak};
 }
 
 // The stated bounds, for half a second of a tone at half of full scale at 16,000 Hz, as a share of
@@ -61,7 +60,7 @@ TEST(AdpcmRoundTrip, TonesWithinStatedError)
         double rms_bound;
         int peak_bound;
     };
-    for (const Case c : { Case{ 440, 328, 983 }, Case{ 1000, 655, 1311 } }) {
+    for (const Case c : {Case{440, 328, 983}, Case{1000, 655, 1311}}) {
         SCOPED_TRACE(c.hz);
         const std::vector<int16_t> tone = Tone(c.hz, 16384, 16000, 8000);
         const auto chip = DecodeOne(tone, NearestRateDivider(16000));
@@ -82,9 +81,8 @@ TEST(AdpcmRoundTrip, QuietStretchBecomesExactSilenceAndKeepsTheLength)
     const std::vector<uint8_t> body = EncodeSample(sound, 9);
     const auto chip = DecodeOne(sound, 9);
     ASSERT_EQ(chip->length[1], sound.size());
-    EXPECT_LT(body.size(), (1000 + 777) / 2 + 100);   // the gap costs a few bytes, not 617
-    for (size_t i = 1000 + 20; i < 1000 + 1220; ++i)
-        ASSERT_EQ(chip->pcm[1][i], 0) << i;
+    EXPECT_LT(body.size(), (1000 + 777) / 2 + 100);  // the gap costs a few bytes, not 617
+    for (size_t i = 1000 + 20; i < 1000 + 1220; ++i) ASSERT_EQ(chip->pcm[1][i], 0) << i;
     EXPECT_LT(Compare(sound, chip->pcm[1]).rms, 328.0);
 }
 
@@ -100,14 +98,15 @@ TEST(WavFile, StereoEightBitIsMixedToMono)
 {
     // 2 channels, 8 bits, 11,025 Hz: frames (0x80, 0xC0) and (0x00, 0xFF).
     const std::vector<uint8_t> wav = {
-        'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0,
-        0x11, 0x2B, 0, 0, 0x22, 0x56, 0, 0, 2, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 0x80, 0xC0, 0x00, 0xFF,
+        'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't',  ' ',
+        16,  0,   0,   0,   1,   0,   2,   0,   0x11, 0x2B, 0,   0,   0x22, 0x56, 0,    0,
+        2,   0,   8,   0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   0x80, 0xC0, 0x00, 0xFF,
     };
     MonoSound sound;
     std::string error;
     ASSERT_TRUE(ParseWav(wav, sound, error)) << error;
     EXPECT_EQ(sound.rate, 11025u);
-    EXPECT_EQ(sound.samples, (std::vector<int16_t>{ 0x2000, -128 }));
+    EXPECT_EQ(sound.samples, (std::vector<int16_t>{0x2000, -128}));
     std::vector<uint8_t> truncated(wav.begin(), wav.begin() + 30);
     EXPECT_FALSE(ParseWav(truncated, sound, error));
 }
@@ -117,12 +116,13 @@ TEST(DemoSoundRom, HoldsTheListedSamples)
 {
     std::ifstream file(DEMO_SOUND_ROM, std::ios::binary);
     ASSERT_TRUE(file) << DEMO_SOUND_ROM;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     auto chip = std::make_unique<SoundChip>();
     chip->sound_rom = bytes;
     chip->rom_length = static_cast<uint32_t>(bytes.size());
     chip->DecodeRom();
-    const uint32_t seconds_tenths[] = { 4, 10, 12 };   // at least this long: coin drop, reel spin, win jingle
+    const uint32_t seconds_tenths[] = {4, 10, 12};  // at least this long: coin drop, reel spin, win jingle
     for (uint8_t number = 0; number < 3; ++number) {
         const uint8_t slot = chip->slot_map[0][number];
         ASSERT_NE(slot, 0) << int(number);

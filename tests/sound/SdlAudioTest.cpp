@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         path = std::filesystem::temp_directory_path() /
-               ("sound_test_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+               ("sound_test_" + std::to_string(getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
         ASSERT_TRUE(out.Open());
         ASSERT_TRUE(out.CreateStream());
@@ -43,7 +44,8 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         out.Close();
         std::ifstream file(path, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
         std::vector<int16_t> samples(bytes.size() / 2);
         std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
@@ -58,7 +60,7 @@ std::vector<int16_t> Ramp(int count)
 {
     std::vector<int16_t> frames;
     for (int i = 0; i < count; ++i)
-        frames.insert(frames.end(), { int16_t(1000 + 8 * i), int16_t(-1000 - 8 * i) });
+        frames.insert(frames.end(), {int16_t(1000 + 8 * i), int16_t(-1000 - 8 * i)});
     return frames;
 }
 
@@ -67,10 +69,10 @@ TEST_F(SdlOutput, PlaysTheStreamResampledToTheDeviceRate)
     ASSERT_EQ(out.DeviceRate(), 64000u);
     struct Case {
         uint32_t frequency;
-        double step;   // input frames per device frame
+        double step;  // input frames per device frame
     };
     // Each case plays on a fresh device: close this one, open one per case.
-    for (const Case c : { Case{ 0, 1.0 }, Case{ 32000, 0.5 }, Case{ 16000, 0.25 }, Case{ 80000, 1.25 } }) {
+    for (const Case c : {Case{0, 1.0}, Case{32000, 0.5}, Case{16000, 0.25}, Case{80000, 1.25}}) {
         SCOPED_TRACE(c.frequency);
         out.Close();
         ASSERT_TRUE(out.Open());
@@ -81,9 +83,8 @@ TEST_F(SdlOutput, PlaysTheStreamResampledToTheDeviceRate)
         out.Put(ramp.data(), count * 4);
         const std::vector<int16_t> played = PlayedFrames();
 
-        size_t first = 0;   // the device played silence before the stream's first frame
-        while (first < played.size() && played[first] == 0)
-            ++first;
+        size_t first = 0;  // the device played silence before the stream's first frame
+        while (first < played.size() && played[first] == 0) ++first;
         const size_t expected_frames = static_cast<size_t>(std::ceil((count - 1) / c.step));
         ASSERT_GE(played.size(), first + 2 * expected_frames);
         for (size_t k = 0; k < expected_frames; ++k) {
@@ -98,10 +99,10 @@ TEST_F(SdlOutput, PlaysTheStreamResampledToTheDeviceRate)
 
 TEST_F(SdlOutput, QueuedBytesCountStreamFramesAtTheCurrentFrequency)
 {
-    out.Stop();   // paused: nothing is played
+    out.Stop();  // paused: nothing is played
     out.SetFrequency(16000);
     const std::vector<int16_t> ramp = Ramp(1001);
-    out.Put(ramp.data(), 1001 * 4);   // 4,000 device frames; the last stream frame waits for the next
+    out.Put(ramp.data(), 1001 * 4);  // 4,000 device frames; the last stream frame waits for the next
     EXPECT_EQ(out.QueuedBytes(), 1000u * 4);
     out.Play();
     EXPECT_EQ(out.QueuedBytes(), 0u);
@@ -118,7 +119,7 @@ TEST(NoAudioDevice, TheMachineRunsOnSilent)
     ASSERT_NE(dynamic_cast<NullAudioOut*>(audio.get()), nullptr);
 
     TestRom rom;
-    rom.AddBank({ { 0x00, 0x41, 0x11 }, { 0x00 } });
+    rom.AddBank({{0x00, 0x41, 0x11}, {0x00}});
     const auto chip = rom.Decode();
     chip->AttachAudio(audio.get());
     chip->Start();

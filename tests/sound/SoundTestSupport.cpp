@@ -46,7 +46,9 @@ std::unique_ptr<SoundChip> TestRom::Decode() const
 
 std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("sound_test_" + std::to_string(getpid()) + "_" + name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("sound_test_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path.string();
 }

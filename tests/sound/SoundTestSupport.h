@@ -49,8 +49,8 @@ public:
     int plays = 0;
     int stops = 0;
     std::vector<uint32_t> frequencies;
-    std::vector<uint32_t> pushed_frames;   // frames of each Put
-    std::vector<int16_t> left;             // left channel of the last Put
+    std::vector<uint32_t> pushed_frames;  // frames of each Put
+    std::vector<int16_t> left;            // left channel of the last Put
     bool right_matches_left = true;
 };
 

@@ -7,12 +7,14 @@
 
 namespace artgen {
 
-void ArtOutput::image(const std::string& relative, const Canvas& canvas) {
+void ArtOutput::image(const std::string& relative, const Canvas& canvas)
+{
     saveImage(root_ + "/" + relative, canvas);
     written_.push_back(relative);
 }
 
-void ArtOutput::text(const std::string& relative, const std::string& contents) {
+void ArtOutput::text(const std::string& relative, const std::string& contents)
+{
     const std::filesystem::path path = root_ + "/" + relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

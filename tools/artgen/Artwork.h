@@ -14,7 +14,9 @@ namespace artgen {
 class ArtOutput {
 public:
     ArtOutput(std::string root, const Typeface& regular, const Typeface& bold)
-        : regular(regular), bold(bold), root_(std::move(root)) {}
+        : regular(regular), bold(bold), root_(std::move(root))
+    {
+    }
 
     // Paths are relative to the run tree, e.g. "Components/Menu/General/cursor.png".
     void image(const std::string& relative, const Canvas& canvas);

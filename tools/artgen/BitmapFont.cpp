@@ -18,7 +18,8 @@ struct Cell {
     int width;
 };
 
-Cell makeCell(const Typeface& face, char c, int pixelSize) {
+Cell makeCell(const Typeface& face, char c, int pixelSize)
+{
     Cell cell{face.render(c, pixelSize), 0, 0};
     const int inkLeft = cell.glyph.width > 0 ? cell.glyph.left : 0;
     const int inkRight = cell.glyph.width > 0 ? cell.glyph.left + cell.glyph.width : 0;
@@ -28,11 +29,15 @@ Cell makeCell(const Typeface& face, char c, int pixelSize) {
     return cell;
 }
 
-int roundUpToFour(int n) { return (n + 3) / 4 * 4; }
+int roundUpToFour(int n)
+{
+    return (n + 3) / 4 * 4;
+}
 
 }  // namespace
 
-BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline) {
+BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline)
+{
     std::vector<Cell> cells;
     int textureWidth = cellGap;
     for (int code = firstGlyph; code < firstGlyph + glyphCount; ++code) {
@@ -47,8 +52,8 @@ BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, 
         const Cell& cell = cells[i];
         const GlyphImage& g = cell.glyph;
         if (g.rows > 0 && (baseline - g.top < 0 || baseline - g.top + g.rows > cellHeight))
-            throw std::runtime_error("glyph '" + std::string(1, char(firstGlyph + i)) + "' does not fit a cell of " +
-                                     std::to_string(cellHeight) + " rows");
+            throw std::runtime_error("glyph '" + std::string(1, char(firstGlyph + i)) +
+                                     "' does not fit a cell of " + std::to_string(cellHeight) + " rows");
         for (int row = 0; row < g.rows; ++row)
             for (int col = 0; col < g.width; ++col) {
                 const int px = x + cell.inkShift + g.left + col, py = baseline - g.top + row;
@@ -62,7 +67,8 @@ BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, 
     return font;
 }
 
-std::string fontDataText(const BitmapFont& font) {
+std::string fontDataText(const BitmapFont& font)
+{
     std::string text;
     char line[96];
     for (int i = 0; i < glyphCount; ++i) {

@@ -4,19 +4,24 @@
 
 namespace artgen {
 
-Colour rgb(uint32_t hex, float alpha) {
+Colour rgb(uint32_t hex, float alpha)
+{
     return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, alpha};
 }
 
-Colour mix(Colour from, Colour to, float t) {
+Colour mix(Colour from, Colour to, float t)
+{
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, Colour{0, 0, 0, 0}) {}
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, Colour{0, 0, 0, 0})
+{
+}
 
-void Canvas::blend(int x, int y, Colour c, float coverage) {
+void Canvas::blend(int x, int y, Colour c, float coverage)
+{
     if (!inside(x, y) || coverage <= 0.0f) return;
     Colour& d = pixels_[index(x, y)];
     const float a = c.a * std::min(coverage, 1.0f);
@@ -29,9 +34,13 @@ void Canvas::blend(int x, int y, Colour c, float coverage) {
     d.a = outA;
 }
 
-void Canvas::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Canvas::fill(Colour c)
+{
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
-void Canvas::verticalGradient(int y0, int y1, Colour top, Colour bottom) {
+void Canvas::verticalGradient(int y0, int y1, Colour top, Colour bottom)
+{
     y0 = std::max(y0, 0);
     y1 = std::min(y1, height_);
     for (int y = y0; y < y1; ++y) {
@@ -41,13 +50,15 @@ void Canvas::verticalGradient(int y0, int y1, Colour top, Colour bottom) {
     }
 }
 
-void Canvas::paste(const Canvas& source, int x, int y) {
+void Canvas::paste(const Canvas& source, int x, int y)
+{
     for (int sy = 0; sy < source.height(); ++sy)
         for (int sx = 0; sx < source.width(); ++sx)
             if (inside(x + sx, y + sy)) set(x + sx, y + sy, source.get(sx, sy));
 }
 
-void Canvas::drawOver(const Canvas& source, int x, int y) {
+void Canvas::drawOver(const Canvas& source, int x, int y)
+{
     for (int sy = 0; sy < source.height(); ++sy)
         for (int sx = 0; sx < source.width(); ++sx) blend(x + sx, y + sy, source.get(sx, sy), 1.0f);
 }

@@ -9,9 +9,9 @@ namespace {
 struct FontFiles {
     const char* texture;
     const char* data;
-    int pixelSize;  // em size of the face
-    int cellHeight; // texture height = the glyph height the program draws this font at
-    int baseline;   // row of the baseline inside the cell
+    int pixelSize;   // em size of the face
+    int cellHeight;  // texture height = the glyph height the program draws this font at
+    int baseline;    // row of the baseline inside the cell
 };
 
 // Menu rows draw font 0 at a glyph height of 128 design units from 5 units below the row's top; its
@@ -25,7 +25,8 @@ constexpr FontFiles fonts[] = {
 
 }  // namespace
 
-void makeFonts(ArtOutput& out) {
+void makeFonts(ArtOutput& out)
+{
     for (const FontFiles& f : fonts) {
         const BitmapFont font = buildBitmapFont(out.regular, f.pixelSize, f.cellHeight, f.baseline);
         out.image(f.texture, font.texture);

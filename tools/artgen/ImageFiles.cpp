@@ -13,14 +13,19 @@ namespace artgen {
 
 namespace {
 
-uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v)
+{
+    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
+void put32(std::vector<uint8_t>& out, uint32_t v)
+{
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 
 // The DDS file header: magic, then the 124-byte surface description with its 32-byte pixel format.
-std::vector<uint8_t> ddsHeader(int width, int height) {
+std::vector<uint8_t> ddsHeader(int width, int height)
+{
     constexpr uint32_t caps = 0x1, heightFlag = 0x2, widthFlag = 0x4, pitch = 0x8, pixelFormat = 0x1000;
     constexpr uint32_t alphaPixels = 0x1, rgbFlag = 0x40, textureCaps = 0x1000;
     std::vector<uint8_t> h;
@@ -46,14 +51,16 @@ std::vector<uint8_t> ddsHeader(int width, int height) {
     return h;
 }
 
-void makeParentFolder(const std::string& path) {
+void makeParentFolder(const std::string& path)
+{
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
 }  // namespace
 
-std::vector<uint8_t> toBgraTopDown(const Canvas& canvas) {
+std::vector<uint8_t> toBgraTopDown(const Canvas& canvas)
+{
     std::vector<uint8_t> bytes;
     bytes.reserve(size_t(canvas.width()) * canvas.height() * 4);
     for (int y = 0; y < canvas.height(); ++y)
@@ -64,7 +71,8 @@ std::vector<uint8_t> toBgraTopDown(const Canvas& canvas) {
     return bytes;
 }
 
-void writeDds(const std::string& path, const Canvas& canvas) {
+void writeDds(const std::string& path, const Canvas& canvas)
+{
     makeParentFolder(path);
     const std::vector<uint8_t> header = ddsHeader(canvas.width(), canvas.height());
     const std::vector<uint8_t> pixels = toBgraTopDown(canvas);
@@ -74,10 +82,13 @@ void writeDds(const std::string& path, const Canvas& canvas) {
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-void saveImage(const std::string& path, const Canvas& canvas) {
+void saveImage(const std::string& path, const Canvas& canvas)
+{
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension == ".dds") return writeDds(path, canvas);
-    const FREE_IMAGE_FORMAT format = extension == ".png" ? FIF_PNG : extension == ".bmp" ? FIF_BMP : FIF_UNKNOWN;
+    const FREE_IMAGE_FORMAT format = extension == ".png"   ? FIF_PNG
+                                     : extension == ".bmp" ? FIF_BMP
+                                                           : FIF_UNKNOWN;
     if (format == FIF_UNKNOWN) throw std::runtime_error("no image format for " + path);
 
     makeParentFolder(path);
@@ -86,7 +97,8 @@ void saveImage(const std::string& path, const Canvas& canvas) {
     const std::vector<uint8_t> bytes = toBgraTopDown(canvas);
     const size_t rowBytes = size_t(canvas.width()) * 4;
     for (int y = 0; y < canvas.height(); ++y)  // FreeImage keeps the bottom row first
-        std::memcpy(FreeImage_GetScanLine(bitmap, canvas.height() - 1 - y), bytes.data() + rowBytes * y, rowBytes);
+        std::memcpy(FreeImage_GetScanLine(bitmap, canvas.height() - 1 - y), bytes.data() + rowBytes * y,
+                    rowBytes);
     const bool saved = FreeImage_Save(format, bitmap, path.c_str(), 0);
     FreeImage_Unload(bitmap);
     if (!saved) throw std::runtime_error("cannot write " + path);

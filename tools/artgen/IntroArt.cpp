@@ -16,7 +16,8 @@ namespace {
 constexpr int introWidth = 1340, introHeight = 584;
 constexpr float emblemCentreX = 292, emblemRadius = 240;
 
-Canvas introName(const Typeface& bold, const Typeface& regular) {
+Canvas introName(const Typeface& bold, const Typeface& regular)
+{
     Canvas canvas(introWidth, introHeight);
     const float centre = (emblemCentreX + emblemRadius + introWidth) / 2;
     bold.draw(canvas, "Zelko", 220, centre, 330, palette::text, Align::Centre);
@@ -24,13 +25,15 @@ Canvas introName(const Typeface& bold, const Typeface& regular) {
     return canvas;
 }
 
-Canvas introEmblem(const Typeface& bold) {
+Canvas introEmblem(const Typeface& bold)
+{
     Canvas canvas(introWidth, introHeight);
     paintEmblem(canvas, bold, emblemCentreX, introHeight / 2.0f, emblemRadius);
     return canvas;
 }
 
-Canvas hexagonPattern() {
+Canvas hexagonPattern()
+{
     Canvas canvas(introWidth, introHeight);
     const float radius = 48, dx = radius * std::sqrt(3.0f), dy = radius * 1.5f;
     Colour line = palette::accent;
@@ -43,7 +46,8 @@ Canvas hexagonPattern() {
     return canvas;
 }
 
-Canvas credits(const Typeface& bold, const Typeface& regular) {
+Canvas credits(const Typeface& bold, const Typeface& regular)
+{
     Canvas canvas = menuBackground(2560, 1600);
     paintEmblem(canvas, bold, 1280, 360, 170);
     bold.draw(canvas, "Zelko", 160, 1280, 760, palette::text, Align::Centre);
@@ -63,7 +67,8 @@ Canvas credits(const Typeface& bold, const Typeface& regular) {
 
 }  // namespace
 
-void makeIntroAndCredits(ArtOutput& out) {
+void makeIntroAndCredits(ArtOutput& out)
+{
     out.image("data/Zelkoname.dds", introName(out.bold, out.regular));
     out.image("data/logo.dds", introEmblem(out.bold));
     out.image("data/zelkoHEXAGONS.dds", hexagonPattern());

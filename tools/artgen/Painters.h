@@ -22,6 +22,7 @@ Canvas menuBackground(int width, int height);
 void paintButtonFrame(Canvas& cell, const StateStyle& style, float radius);
 
 // A sheet of five states of a framed button with a centred label.
-Canvas labelledButtonSheet(const Typeface& face, int width, int height, const std::string& label, int pixelSize);
+Canvas labelledButtonSheet(const Typeface& face, int width, int height, const std::string& label,
+                           int pixelSize);
 
 }  // namespace artgen

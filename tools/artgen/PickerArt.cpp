@@ -23,7 +23,8 @@ const char* const headerLabels[5] = {"Name", "Tech", "Author", "Manufacturer", "
 // The program writes each row's texts 15 units in from the cell's left edge; the header labels line up.
 constexpr int textInset = 15;
 
-Canvas pickerBackground() {
+Canvas pickerBackground()
+{
     Canvas canvas = menuBackground(2560, 1600);
     // A panel behind the page buttons, the back button and the logo.
     for (int y = 1408; y < 1600; ++y)
@@ -33,12 +34,14 @@ Canvas pickerBackground() {
     return canvas;
 }
 
-void paintSortMark(Canvas& cell, Colour colour, float x, float centreY) {
+void paintSortMark(Canvas& cell, Colour colour, float x, float centreY)
+{
     paint(cell, polygon({{x - 10, centreY - 4}, {x + 10, centreY - 4}, {x, centreY - 16}}), colour);
     paint(cell, polygon({{x - 10, centreY + 4}, {x + 10, centreY + 4}, {x, centreY + 16}}), colour);
 }
 
-Canvas headerSheet(const Typeface& bold, const char* label) {
+Canvas headerSheet(const Typeface& bold, const char* label)
+{
     return makeSpriteSheet(cellWidth, cellHeight, buttonStates, [&](Canvas& cell, const StateStyle& style) {
         const float bottom = bandHeight - 8;
         paint(cell, roundBox(2, 2, cellWidth - 2, bottom, 12), style.fill);
@@ -49,7 +52,8 @@ Canvas headerSheet(const Typeface& bold, const char* label) {
     });
 }
 
-Canvas rowSheet() {
+Canvas rowSheet()
+{
     return makeSpriteSheet(cellWidth, cellHeight, rowStates, [](Canvas& cell, const StateStyle& style) {
         for (int y = 0; y < bandHeight; ++y)
             for (int x = 0; x < cellWidth; ++x) {
@@ -61,21 +65,22 @@ Canvas rowSheet() {
 
 enum class Icon { Down, Up, Left };
 
-Canvas pageButtonSheet(const Typeface& bold, Icon icon, const char* label) {
+Canvas pageButtonSheet(const Typeface& bold, Icon icon, const char* label)
+{
     return makeSpriteSheet(pageButton, pageButton, buttonStates, [&](Canvas& cell, const StateStyle& style) {
         paintButtonFrame(cell, style, 22);
         const float cx = 64, cy = 52 + style.pressOffset;
         switch (icon) {
-        case Icon::Down:
-            paint(cell, polygon({{cx - 26, cy - 16}, {cx + 26, cy - 16}, {cx, cy + 18}}), style.label);
-            break;
-        case Icon::Up:
-            paint(cell, polygon({{cx - 26, cy + 18}, {cx + 26, cy + 18}, {cx, cy - 16}}), style.label);
-            break;
-        case Icon::Left:
-            paint(cell, polygon({{cx - 28, cy}, {cx - 4, cy - 22}, {cx - 4, cy + 22}}), style.label);
-            paint(cell, roundBox(cx - 8, cy - 7, cx + 28, cy + 7, 2), style.label);
-            break;
+            case Icon::Down:
+                paint(cell, polygon({{cx - 26, cy - 16}, {cx + 26, cy - 16}, {cx, cy + 18}}), style.label);
+                break;
+            case Icon::Up:
+                paint(cell, polygon({{cx - 26, cy + 18}, {cx + 26, cy + 18}, {cx, cy - 16}}), style.label);
+                break;
+            case Icon::Left:
+                paint(cell, polygon({{cx - 28, cy}, {cx - 4, cy - 22}, {cx - 4, cy + 22}}), style.label);
+                paint(cell, roundBox(cx - 8, cy - 7, cx + 28, cy + 7, 2), style.label);
+                break;
         }
         bold.draw(cell, label, 22, cx, 102 + style.pressOffset, style.label, Align::Centre);
     });
@@ -83,7 +88,8 @@ Canvas pageButtonSheet(const Typeface& bold, Icon icon, const char* label) {
 
 }  // namespace
 
-void makeLayoutPicker(ArtOutput& out) {
+void makeLayoutPicker(ArtOutput& out)
+{
     const std::string dir = folder;
     out.image(dir + "Background2.dds", pickerBackground());
     out.image(dir + "ZelkoMenuLogo.dds", menuLogo(out.bold));
@@ -91,7 +97,8 @@ void makeLayoutPicker(ArtOutput& out) {
     out.image(dir + "ScrollUp.dds", pageButtonSheet(out.bold, Icon::Up, "Previous"));
     out.image(dir + "Back.dds", pageButtonSheet(out.bold, Icon::Left, "Back"));
     for (int i = 0; i < 5; ++i)
-        out.image(dir + "OfflineMenu" + std::to_string(i + 1) + ".dds", headerSheet(out.bold, headerLabels[i]));
+        out.image(dir + "OfflineMenu" + std::to_string(i + 1) + ".dds",
+                  headerSheet(out.bold, headerLabels[i]));
     out.image(dir + "ButtonPlain.dds", rowSheet());
 }
 

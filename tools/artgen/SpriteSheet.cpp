@@ -3,7 +3,8 @@
 namespace artgen {
 
 Canvas makeSpriteSheet(int width, int height, const std::array<StateStyle, stateCount>& styles,
-                       const StatePainter& paintState) {
+                       const StatePainter& paintState)
+{
     Canvas sheet(width, height * stateCount);
     for (int state = 0; state < stateCount; ++state) {
         Canvas cell(width, height);

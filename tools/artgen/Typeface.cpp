@@ -8,7 +8,8 @@
 
 namespace artgen {
 
-Typeface::Typeface(const std::string& path) {
+Typeface::Typeface(const std::string& path)
+{
     if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
     if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
         FT_Done_FreeType(library_);
@@ -16,12 +17,14 @@ Typeface::Typeface(const std::string& path) {
     }
 }
 
-Typeface::~Typeface() {
+Typeface::~Typeface()
+{
     FT_Done_Face(face_);
     FT_Done_FreeType(library_);
 }
 
-GlyphImage Typeface::render(char c, int pixelSize) const {
+GlyphImage Typeface::render(char c, int pixelSize) const
+{
     if (FT_Set_Pixel_Sizes(face_, 0, pixelSize) != 0 ||
         FT_Load_Char(face_, static_cast<unsigned char>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
         throw std::runtime_error(std::string("cannot render glyph '") + c + "'");
@@ -39,16 +42,21 @@ GlyphImage Typeface::render(char c, int pixelSize) const {
     return glyph;
 }
 
-int Typeface::measure(std::string_view text, int pixelSize) const {
+int Typeface::measure(std::string_view text, int pixelSize) const
+{
     int width = 0;
     for (char c : text) width += render(c, pixelSize).advance;
     return width;
 }
 
-int Typeface::capHeight(int pixelSize) const { return render('H', pixelSize).top; }
+int Typeface::capHeight(int pixelSize) const
+{
+    return render('H', pixelSize).top;
+}
 
-void Typeface::draw(Canvas& canvas, std::string_view text, int pixelSize, float x, float baseline, Colour colour,
-                    Align align) const {
+void Typeface::draw(Canvas& canvas, std::string_view text, int pixelSize, float x, float baseline,
+                    Colour colour, Align align) const
+{
     if (align != Align::Left) {
         const int width = measure(text, pixelSize);
         x -= align == Align::Centre ? width / 2.0f : float(width);
@@ -65,8 +73,9 @@ void Typeface::draw(Canvas& canvas, std::string_view text, int pixelSize, float 
     }
 }
 
-void Typeface::drawCentred(Canvas& canvas, std::string_view text, int pixelSize, float left, float top, float right,
-                           float bottom, Colour colour) const {
+void Typeface::drawCentred(Canvas& canvas, std::string_view text, int pixelSize, float left, float top,
+                           float right, float bottom, Colour colour) const
+{
     const float baseline = (top + bottom) / 2 + capHeight(pixelSize) / 2.0f;
     draw(canvas, text, pixelSize, (left + right) / 2, baseline, colour, Align::Centre);
 }

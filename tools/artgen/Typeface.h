@@ -15,8 +15,8 @@ namespace artgen {
 
 // A rendered glyph: coverage bytes (rows top to bottom) placed relative to the pen on the baseline.
 struct GlyphImage {
-    int left = 0;     // first column relative to the pen
-    int top = 0;      // rows above the baseline
+    int left = 0;  // first column relative to the pen
+    int top = 0;   // rows above the baseline
     int width = 0;
     int rows = 0;
     int advance = 0;  // pen movement in whole pixels

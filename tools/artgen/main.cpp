@@ -9,7 +9,8 @@
 
 #include "Artwork.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s RUN_TREE REGULAR_FONT BOLD_FONT\n", argv[0]);
         return 2;

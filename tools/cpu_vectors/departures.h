@@ -12,7 +12,7 @@
 
 struct cycle_departure {
     std::regex records;  // the names of the records it covers
-    int difference;       // our cycles minus the chip's
+    int difference;      // our cycles minus the chip's
     std::string reason;
 };
 
@@ -33,8 +33,8 @@ bool is_documented_departure(const std::string& record_name, int ours, int chip)
 
 // The parts of a final state in which a vector may differ from the chip.
 struct state_allowance {
-    uint32_t sr_bits = 0;                 // SR bits not compared
-    uint32_t data_bits[8] = {};           // bits of D0-D7 not compared
+    uint32_t sr_bits = 0;                   // SR bits not compared
+    uint32_t data_bits[8] = {};             // bits of D0-D7 not compared
     std::map<uint32_t, uint8_t> byte_bits;  // bits of memory bytes not compared, by address
     bool empty() const;
     void add(const state_allowance& other);

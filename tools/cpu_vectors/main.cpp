@@ -18,7 +18,8 @@ const std::string suffix = ".json.gz";
 bool is_vector_file(const fs::path& p)
 {
     const std::string name = p.filename().string();
-    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The files a PATH names: itself, or the vector files of a folder in name order.
@@ -27,8 +28,7 @@ std::vector<fs::path> files_of(const fs::path& path)
     std::vector<fs::path> files;
     if (fs::is_directory(path)) {
         for (const auto& entry : fs::directory_iterator(path))
-            if (entry.is_regular_file() && is_vector_file(entry.path()))
-                files.push_back(entry.path());
+            if (entry.is_regular_file() && is_vector_file(entry.path())) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
     } else {
         files.push_back(path);
@@ -48,8 +48,7 @@ int main(int argc, char** argv)
             verbose = true;
             continue;
         }
-        for (const fs::path& f : files_of(arg))
-            files.push_back(f);
+        for (const fs::path& f : files_of(arg)) files.push_back(f);
     }
     if (files.empty()) {
         std::fprintf(stderr, "usage: cpu_vectors [--verbose] PATH...\n");
@@ -60,8 +59,7 @@ int main(int argc, char** argv)
     long passed = 0, failed = 0;
     for (const fs::path& file : files) {
         std::string name = file.filename().string();
-        if (is_vector_file(file))
-            name.resize(name.size() - suffix.size());
+        if (is_vector_file(file)) name.resize(name.size() - suffix.size());
         nlohmann::json vectors;
         try {
             vectors = load_vector_file(file.string());
@@ -86,12 +84,12 @@ int main(int argc, char** argv)
                 ++failed;
                 if (verbose) {
                     std::printf("  %s\n", vector["name"].get<std::string>().c_str());
-                    for (const std::string& d : r.differences)
-                        std::printf("    %s\n", d.c_str());
+                    for (const std::string& d : r.differences) std::printf("    %s\n", d.c_str());
                 }
             }
         }
-        std::printf("%s: %d of %d state, %d of %d cycles, %d skipped\n", name.c_str(), state, run, cycles, run, skipped);
+        std::printf("%s: %d of %d state, %d of %d cycles, %d skipped\n", name.c_str(), state, run, cycles,
+                    run, skipped);
     }
     std::printf("%ld passed, %ld failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -11,17 +11,14 @@
 nlohmann::json load_vector_file(const std::string& path)
 {
     gzFile file = gzopen(path.c_str(), "rb");
-    if (!file)
-        throw std::runtime_error("cannot open " + path);
+    if (!file) throw std::runtime_error("cannot open " + path);
     std::string text;
     char buffer[1 << 16];
     int n;
-    while ((n = gzread(file, buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
+    while ((n = gzread(file, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
     const bool failed = n < 0;
     gzclose(file);
-    if (failed)
-        throw std::runtime_error("cannot decompress " + path);
+    if (failed) throw std::runtime_error("cannot decompress " + path);
     nlohmann::json vectors = nlohmann::json::parse(text, nullptr, false);
     if (vectors.is_discarded() || !vectors.is_array())
         throw std::runtime_error(path + " is not a JSON array");
@@ -76,8 +73,7 @@ void vector_runner::load_state(const nlohmann::json& s)
 {
     cpu.wipe_written();
     cpu.clock_calls.clear();
-    for (int i = 0; i < 15; ++i)
-        cpu.reg_da[i] = s[register_keys[i]];
+    for (int i = 0; i < 15; ++i) cpu.reg_da[i] = s[register_keys[i]];
     // Enter the vector's mode from user mode, so that set_sr_no_int banks the two stack pointers.
     cpu.flag_s = 0;
     cpu.flag_m = 0;
@@ -89,8 +85,7 @@ void vector_runner::load_state(const nlohmann::json& s)
     cpu.int_level = 0;
     cpu.int_cycles = 0;
     cpu.stopped = 0;
-    for (const auto& byte : s["ram"])
-        cpu.poke8(byte[0], byte[1]);
+    for (const auto& byte : s["ram"]) cpu.poke8(byte[0], byte[1]);
     cpu.poke16(cpu.reg_pc, s["prefetch"][0]);
     cpu.poke16(cpu.reg_pc + 2, s["prefetch"][1]);
 }
@@ -111,7 +106,8 @@ void vector_runner::compare_state(const nlohmann::json& s, const state_allowance
     for (const auto& byte : s["ram"]) {
         const uint32_t address = byte[0];
         const auto bits = allowed.byte_bits.find(address);
-        check("byte at " + hex(address), cpu.peek8(address), byte[1], bits == allowed.byte_bits.end() ? 0 : bits->second);
+        check("byte at " + hex(address), cpu.peek8(address), byte[1],
+              bits == allowed.byte_bits.end() ? 0 : bits->second);
     }
 }
 
@@ -143,8 +139,8 @@ vector_result vector_runner::run(const nlohmann::json& vector)
     result.cycles_match = result.cycles == chip;
     const bool cycles_accepted = result.cycles_match || is_documented_departure(name, result.cycles, chip);
     if (!cycles_accepted)
-        result.differences.push_back("cycles: " + std::to_string(result.cycles) + ", chip " + std::to_string(chip) +
-                                     " (" + name + ")");
+        result.differences.push_back("cycles: " + std::to_string(result.cycles) + ", chip " +
+                                     std::to_string(chip) + " (" + name + ")");
     result.passed = result.differences.empty();
     return result;
 }

@@ -10,11 +10,11 @@
 #include "test_bus.h"
 
 struct vector_result {
-    bool skipped = false;      // the vector ends in something the core does not model
-    bool state_matches = false;  // exactly the chip's state
-    bool cycles_match = false;  // exactly the chip's count
-    bool passed = false;        // state and cycles match, or differ as documented
-    int cycles = 0;             // ours
+    bool skipped = false;                  // the vector ends in something the core does not model
+    bool state_matches = false;            // exactly the chip's state
+    bool cycles_match = false;             // exactly the chip's count
+    bool passed = false;                   // state and cycles match, or differ as documented
+    int cycles = 0;                        // ours
     std::vector<std::string> differences;  // what did not match, for --verbose
 };
 

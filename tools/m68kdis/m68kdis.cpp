@@ -17,26 +17,27 @@ namespace {
 
 constexpr int words_column = 5;  // instructions of up to five words keep the texts in one column
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: m68kdis FILE [START]\n");
     return 2;
 }
 
-bool parse_address(const char* text, uint32_t& address) {
+bool parse_address(const char* text, uint32_t& address)
+{
     char* end = nullptr;
     errno = 0;
     unsigned long long value = std::strtoull(text, &end, 0);
-    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || value > 0xFFFFFFFFull)
-        return false;
+    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || value > 0xFFFFFFFFull) return false;
     address = static_cast<uint32_t>(value);
     return true;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3)
-        return usage();
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) return usage();
     uint32_t start = 0;
     if (argc == 3 && !parse_address(argv[2], start)) {
         std::fprintf(stderr, "m68kdis: START is not an address: %s\n", argv[2]);
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    auto byte_at = [&image](uint32_t address) -> uint8_t { return address < image.size() ? image[address] : 0; };
+    auto byte_at = [&image](uint32_t address) -> uint8_t {
+        return address < image.size() ? image[address] : 0;
+    };
     dasm_fetch fetch = [&byte_at](uint32_t address) -> uint16_t {
         return static_cast<uint16_t>((byte_at(address) << 8) | byte_at(address + 1));
     };
@@ -76,8 +79,7 @@ int main(int argc, char** argv) {
             std::snprintf(field, sizeof field, "%04x ", fetch(address + 2 * i));
             out += field;
         }
-        for (uint32_t i = words; i < words_column; i++)
-            out += "     ";
+        for (uint32_t i = words; i < words_column; i++) out += "     ";
         out += " " + line.text + "\n";
         pc += line.length;
         if (out.size() > 1 << 16) {

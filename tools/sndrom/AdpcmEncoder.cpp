@@ -24,8 +24,7 @@ size_t DataRunEnd(const std::vector<int16_t>& samples, size_t begin)
     size_t quiet = 0;
     for (size_t i = begin; i < samples.size(); ++i) {
         quiet = IsQuiet(samples[i]) ? quiet + 1 : 0;
-        if (quiet == silence_unit)
-            return i + 1 - silence_unit;
+        if (quiet == silence_unit) return i + 1 - silence_unit;
     }
     return samples.size();
 }
@@ -33,8 +32,7 @@ size_t DataRunEnd(const std::vector<int16_t>& samples, size_t begin)
 size_t QuietRunLength(const std::vector<int16_t>& samples, size_t begin)
 {
     size_t end = begin;
-    while (end < samples.size() && IsQuiet(samples[end]))
-        ++end;
+    while (end < samples.size() && IsQuiet(samples[end])) ++end;
     return end - begin;
 }
 
@@ -100,35 +98,31 @@ uint32_t NearestRateDivider(uint32_t rate)
     uint32_t best = 0;
     for (uint32_t divider = 1; divider <= rate_divider_max; ++divider) {
         const auto distance = [&](uint32_t d) { return std::abs(int64_t(RateOfDivider(d)) - int64_t(rate)); };
-        if (distance(divider) < distance(best))
-            best = divider;
+        if (distance(divider) < distance(best)) best = divider;
     }
     return best;
 }
 
 std::vector<int16_t> ResampleMono(const std::vector<int16_t>& samples, uint32_t from_hz, uint32_t to_hz)
 {
-    if (samples.empty() || from_hz == to_hz)
-        return samples;
+    if (samples.empty() || from_hz == to_hz) return samples;
     std::vector<int16_t> frames;
     frames.reserve(2 * (samples.size() + 1));
-    for (int16_t s : samples)
-        frames.insert(frames.end(), { s, s });
-    frames.insert(frames.end(), { samples.back(), samples.back() });   // the resampler holds the last frame back
+    for (int16_t s : samples) frames.insert(frames.end(), {s, s});
+    frames.insert(frames.end(), {samples.back(), samples.back()});  // the resampler holds the last frame back
     LinearResampler resampler;
     resampler.SetRates(from_hz, to_hz);
     std::vector<int16_t> resampled_frames;
     resampler.Process(frames.data(), frames.size() / 2, resampled_frames);
     std::vector<int16_t> out(resampled_frames.size() / 2);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = resampled_frames[2 * i];
+    for (size_t i = 0; i < out.size(); ++i) out[i] = resampled_frames[2 * i];
     return out;
 }
 
 std::vector<uint8_t> EncodeSample(const std::vector<int16_t>& samples, uint32_t divider)
 {
     divider &= rate_divider_max;
-    std::vector<uint8_t> body{ 0x00 };   // the chip skips a sample's first byte
+    std::vector<uint8_t> body{0x00};  // the chip skips a sample's first byte
     AdpcmDecoder decoder;
     size_t at = 0;
     while (at < samples.size()) {
@@ -137,13 +131,14 @@ std::vector<uint8_t> EncodeSample(const std::vector<int16_t>& samples, uint32_t 
             at += silence_units * silence_unit;
             decoder.Reset();
             for (; silence_units > 0; silence_units -= std::min<size_t>(silence_units, silence_count_max))
-                body.push_back(static_cast<uint8_t>(control_silence | std::min<size_t>(silence_units, silence_count_max)));
+                body.push_back(static_cast<uint8_t>(control_silence |
+                                                    std::min<size_t>(silence_units, silence_count_max)));
             continue;
         }
         const size_t end = DataRunEnd(samples, at);
         EncodeDataRun(samples.data() + at, end - at, divider, decoder, body);
         at = end;
     }
-    body.push_back(control_silence);   // ends the sample once a data block was read
+    body.push_back(control_silence);  // ends the sample once a data block was read
     return body;
 }

@@ -9,7 +9,7 @@ using namespace sound_rom;
 
 namespace {
 
-const SampleBody empty_sample{ 0x00, 0x00 };
+const SampleBody empty_sample{0x00, 0x00};
 
 bool BuildBank(std::vector<SampleBody> samples, uint8_t* bank, std::string& error)
 {
@@ -17,8 +17,7 @@ bool BuildBank(std::vector<SampleBody> samples, uint8_t* bank, std::string& erro
         error = "a bank holds 1 to 128 samples";
         return false;
     }
-    if (samples.size() == 1)
-        samples.push_back(empty_sample);
+    if (samples.size() == 1) samples.push_back(empty_sample);
     bank[0] = static_cast<uint8_t>(samples.size() - 1);
     std::copy(std::begin(signature), std::end(signature), bank + signature_offset);
     uint32_t at = start_table_offset + 2 * static_cast<uint32_t>(samples.size());
@@ -38,7 +37,8 @@ bool BuildBank(std::vector<SampleBody> samples, uint8_t* bank, std::string& erro
 
 }  // namespace
 
-bool BuildSoundRom(const std::vector<std::vector<SampleBody>>& banks, std::vector<uint8_t>& rom, std::string& error)
+bool BuildSoundRom(const std::vector<std::vector<SampleBody>>& banks, std::vector<uint8_t>& rom,
+                   std::string& error)
 {
     if (banks.empty() || banks.size() > size_t(SoundChip::bank_count)) {
         error = "a sound ROM holds 1 to 8 banks";

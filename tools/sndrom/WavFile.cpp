@@ -6,8 +6,14 @@
 
 namespace {
 
-uint32_t Le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t Le32(const uint8_t* p) { return Le16(p) | Le16(p + 2) << 16; }
+uint32_t Le16(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t Le32(const uint8_t* p)
+{
+    return Le16(p) | Le16(p + 2) << 16;
+}
 
 constexpr uint32_t pcm_format = 1;
 
@@ -15,7 +21,8 @@ constexpr uint32_t pcm_format = 1;
 
 bool ParseWav(const std::vector<uint8_t>& bytes, MonoSound& sound, std::string& error)
 {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF WAVE file";
         return false;
     }
@@ -27,11 +34,10 @@ bool ParseWav(const std::vector<uint8_t>& bytes, MonoSound& sound, std::string& 
         const uint8_t* chunk = bytes.data() + at;
         const size_t size = Le32(chunk + 4);
         const size_t available = bytes.size() - at - 8;
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16 && size <= available)
-            format = chunk + 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16 && size <= available) format = chunk + 8;
         if (std::memcmp(chunk, "data", 4) == 0) {
             data = chunk + 8;
-            data_size = size < available ? size : available;   // a short last chunk is read as far as it goes
+            data_size = size < available ? size : available;  // a short last chunk is read as far as it goes
         }
         at += 8 + size + (size & 1);
     }
@@ -67,7 +73,8 @@ bool ReadWavFile(const std::string& path, MonoSound& sound, std::string& error)
         error = "cannot open " + path;
         return false;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     if (!ParseWav(bytes, sound, error)) {
         error = path + ": " + error;
         return false;

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct MonoSound {
-    uint32_t rate = 0;               // samples per second
-    std::vector<int16_t> samples;    // channels averaged
+    uint32_t rate = 0;             // samples per second
+    std::vector<int16_t> samples;  // channels averaged
 };
 
 // Parses the bytes of a WAV file; false with `error` set when they are not a PCM WAV file.

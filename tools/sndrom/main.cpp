@@ -55,13 +55,11 @@ int main(int argc, char** argv)
             return Usage();
         } else {
             SampleBody body;
-            if (!EncodeWav(arg, banks.size() - 1, banks.back().size(), body))
-                return 1;
+            if (!EncodeWav(arg, banks.size() - 1, banks.back().size(), body)) return 1;
             banks.back().push_back(std::move(body));
         }
     }
-    if (output.empty())
-        return Usage();
+    if (output.empty()) return Usage();
 
     std::vector<uint8_t> rom;
     std::string error;

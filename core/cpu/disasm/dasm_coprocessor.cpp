@@ -2,13 +2,19 @@
 // number is opcode bits 11-9) and the 68040's cache and MOVE16 instructions.
 #include "m68k_dasm.h"
 
-void m68k_dasm::dasm_line1010() { line("dc.w    $%04x; opcode 1010", dasm_opcode); }
-void m68k_dasm::dasm_line1111() { line("dc.w    $%04x; opcode 1111", dasm_opcode); }
+void m68k_dasm::dasm_line1010()
+{
+    line("dc.w    $%04x; opcode 1010", dasm_opcode);
+}
+void m68k_dasm::dasm_line1111()
+{
+    line("dc.w    $%04x; opcode 1111", dasm_opcode);
+}
 
 // Branch targets count from the word after the opcode, before the extension word.
-void m68k_dasm::cpbcc(int displacement_size) {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::cpbcc(int displacement_size)
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     uint32_t base = dasm_pc;
     uint16_t extension = read_word();
     uint32_t displacement = 0;
@@ -24,12 +30,18 @@ void m68k_dasm::cpbcc(int displacement_size) {
          displacement_text.c_str(), base + displacement, extension);
 }
 
-void m68k_dasm::dasm_cpbcc_16() { cpbcc(DASM_WORD); }
-void m68k_dasm::dasm_cpbcc_32() { cpbcc(DASM_LONG); }
+void m68k_dasm::dasm_cpbcc_16()
+{
+    cpbcc(DASM_WORD);
+}
+void m68k_dasm::dasm_cpbcc_32()
+{
+    cpbcc(DASM_LONG);
+}
 
-void m68k_dasm::dasm_cpdbcc() {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::dasm_cpdbcc()
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     uint32_t base = dasm_pc;
     uint16_t condition = read_word();
     uint16_t extension = read_word();
@@ -38,27 +50,27 @@ void m68k_dasm::dasm_cpdbcc() {
          dasm_signed_hex16(displacement).c_str(), base + static_cast<int16_t>(displacement), extension);
 }
 
-void m68k_dasm::dasm_cpgen() {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::dasm_cpgen()
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     line("%ugen    #$%x; (2-3)", rx(), read_long());
 }
 
-void m68k_dasm::dasm_cpsave() {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::dasm_cpsave()
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     line("%usave   %s; (2-3)", rx(), ea(DASM_BYTE).c_str());
 }
 
-void m68k_dasm::dasm_cprestore() {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::dasm_cprestore()
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     line("%urestore %s; (2-3)", rx(), ea(DASM_BYTE).c_str());
 }
 
-void m68k_dasm::dasm_cpscc() {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::dasm_cpscc()
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     uint16_t condition = read_word();
     uint16_t extension = read_word();
     std::string operand = ea(DASM_BYTE);
@@ -66,9 +78,9 @@ void m68k_dasm::dasm_cpscc() {
          extension);
 }
 
-void m68k_dasm::cptrapcc(int operand_size) {
-    if (lacks(DASM_MASK_020_UP))
-        return;
+void m68k_dasm::cptrapcc(int operand_size)
+{
+    if (lacks(DASM_MASK_020_UP)) return;
     uint16_t condition = read_word();
     uint16_t extension = read_word();
     const char* name = dasm_cpcc_names[condition & 0x3F];
@@ -81,22 +93,45 @@ void m68k_dasm::cptrapcc(int operand_size) {
 }
 
 // cpTRAPcc without an operand is the byte-sized case of the helper.
-void m68k_dasm::dasm_cptrapcc_0() { cptrapcc(DASM_BYTE); }
-void m68k_dasm::dasm_cptrapcc_16() { cptrapcc(DASM_WORD); }
-void m68k_dasm::dasm_cptrapcc_32() { cptrapcc(DASM_LONG); }
+void m68k_dasm::dasm_cptrapcc_0()
+{
+    cptrapcc(DASM_BYTE);
+}
+void m68k_dasm::dasm_cptrapcc_16()
+{
+    cptrapcc(DASM_WORD);
+}
+void m68k_dasm::dasm_cptrapcc_32()
+{
+    cptrapcc(DASM_LONG);
+}
 
 // CINV and CPUSH: the scope in opcode bits 4-3 (1 line, 2 page, 3 all), the caches in bits 7-6.
-void m68k_dasm::cache_op(const char* name, const char* illegal) {
-    if (lacks(DASM_MASK_040))
-        return;
+void m68k_dasm::cache_op(const char* name, const char* illegal)
+{
+    if (lacks(DASM_MASK_040)) return;
     uint32_t caches = (dasm_opcode >> 6) & 3;
     switch ((dasm_opcode >> 3) & 3) {
-    case 1: emit(std::string(name) + "l", dasm_format("%u, (A%u)", caches, ry()), "; (4)"); break;
-    case 2: emit(std::string(name) + "p", dasm_format("%u, (A%u)", caches, ry()), "; (4)"); break;
-    case 3: emit(std::string(name) + "a", dasm_format("%u", caches), "; (4)"); break;
-    default: line("%s", illegal); break;
+        case 1:
+            emit(std::string(name) + "l", dasm_format("%u, (A%u)", caches, ry()), "; (4)");
+            break;
+        case 2:
+            emit(std::string(name) + "p", dasm_format("%u, (A%u)", caches, ry()), "; (4)");
+            break;
+        case 3:
+            emit(std::string(name) + "a", dasm_format("%u", caches), "; (4)");
+            break;
+        default:
+            line("%s", illegal);
+            break;
     }
 }
 
-void m68k_dasm::dasm_cinv() { cache_op("cinv", "cinv (illegal scope); (4)"); }
-void m68k_dasm::dasm_cpush() { cache_op("cpush", "cpush (illegal scope); (4)"); }
+void m68k_dasm::dasm_cinv()
+{
+    cache_op("cinv", "cinv (illegal scope); (4)");
+}
+void m68k_dasm::dasm_cpush()
+{
+    cache_op("cpush", "cpush (illegal scope); (4)");
+}

@@ -7,16 +7,16 @@
 namespace {
 
 // Sets of effective-address modes (see ea_allowed for the bit of each mode).
-constexpr uint32_t EA_ALL = 0xFFF;                // every mode
-constexpr uint32_t EA_DATA = 0xBFF;               // every mode but An
-constexpr uint32_t EA_ALTERABLE = 0xFF8;          // no PC-relative, no immediate
+constexpr uint32_t EA_ALL = 0xFFF;        // every mode
+constexpr uint32_t EA_DATA = 0xBFF;       // every mode but An
+constexpr uint32_t EA_ALTERABLE = 0xFF8;  // no PC-relative, no immediate
 constexpr uint32_t EA_DATA_ALTERABLE = 0xBF8;
 constexpr uint32_t EA_MEMORY_ALTERABLE = 0x3F8;
 constexpr uint32_t EA_CONTROL = 0x27B;
-constexpr uint32_t EA_MOVEM_TO_MEMORY = 0x2F8;    // control alterable and -(An)
-constexpr uint32_t EA_MOVEM_TO_REGISTERS = 0x37B; // control and (An)+
-constexpr uint32_t EA_BITFIELD_READ = 0xA7B;      // Dn and control
-constexpr uint32_t EA_BITFIELD_WRITE = 0xA78;     // Dn and control alterable
+constexpr uint32_t EA_MOVEM_TO_MEMORY = 0x2F8;     // control alterable and -(An)
+constexpr uint32_t EA_MOVEM_TO_REGISTERS = 0x37B;  // control and (An)+
+constexpr uint32_t EA_BITFIELD_READ = 0xA7B;       // Dn and control
+constexpr uint32_t EA_BITFIELD_WRITE = 0xA78;      // Dn and control alterable
 
 using d = m68k_dasm;
 
@@ -327,7 +327,8 @@ const dasm_entry dasm_table[] = {
 namespace {
 
 // The ea_mask bit of an opcode's effective-address field, 0 for mode 7 with register 5 to 7.
-uint32_t ea_mode_bit(uint16_t opcode) {
+uint32_t ea_mode_bit(uint16_t opcode)
+{
     static constexpr uint32_t register_modes[7] = {0x800, 0x400, 0x200, 0x100, 0x080, 0x040, 0x020};
     static constexpr uint32_t mode7[8] = {0x010, 0x008, 0x002, 0x001, 0x004, 0, 0, 0};
     uint32_t mode = (opcode >> 3) & 7;
@@ -336,7 +337,8 @@ uint32_t ea_mode_bit(uint16_t opcode) {
 
 // The record of every opcode, worked out once. Each record visits only the opcodes its mask and
 // match allow (every combination of its free bits), so building takes well under a millisecond.
-std::vector<int16_t> build_record_index() {
+std::vector<int16_t> build_record_index()
+{
     std::vector<int16_t> index(65536, -1);
     std::vector<int> index_bits(65536, -1);
     for (int i = 0; dasm_table[i].formatter != nullptr; i++) {
@@ -349,8 +351,7 @@ std::vector<int16_t> build_record_index() {
                 index[opcode] = static_cast<int16_t>(i);
                 index_bits[opcode] = bits;
             }
-            if (varying == 0)
-                break;
+            if (varying == 0) break;
         }
     }
     return index;
@@ -358,13 +359,14 @@ std::vector<int16_t> build_record_index() {
 
 }  // namespace
 
-bool dasm_record_applies(const dasm_entry& entry, uint16_t opcode) {
-    if ((opcode & entry.mask) != entry.match)
-        return false;
+bool dasm_record_applies(const dasm_entry& entry, uint16_t opcode)
+{
+    if ((opcode & entry.mask) != entry.match) return false;
     return entry.ea_mask == 0 || (entry.ea_mask & ea_mode_bit(opcode)) != 0;
 }
 
-int dasm_record_for(uint16_t opcode) {
+int dasm_record_for(uint16_t opcode)
+{
     static const std::vector<int16_t> index = build_record_index();
     return index[opcode];
 }

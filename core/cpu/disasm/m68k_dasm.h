@@ -44,10 +44,10 @@ enum : int { DASM_BYTE = 0, DASM_WORD = 1, DASM_LONG = 2 };
 std::string dasm_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Names and values the formatters look up.
-extern const char* const dasm_cc_names[16];      // by opcode bits 11-8
-extern const char* const dasm_cpcc_names[64];    // by the low 6 bits of a coprocessor condition
-extern const uint32_t dasm_quick_data[8];        // the number a 3-bit quick field stands for
-extern const uint32_t dasm_bitfield_width[32];   // the width a 5-bit width field stands for
+extern const char* const dasm_cc_names[16];     // by opcode bits 11-8
+extern const char* const dasm_cpcc_names[64];   // by the low 6 bits of a coprocessor condition
+extern const uint32_t dasm_quick_data[8];       // the number a 3-bit quick field stands for
+extern const uint32_t dasm_bitfield_width[32];  // the width a 5-bit width field stands for
 
 class m68k_dasm {
 public:
@@ -56,7 +56,7 @@ public:
 
     // ---- State ----
     const dasm_fetch& fetch;
-    uint32_t dasm_pc;          // address of the next instruction word to read
+    uint32_t dasm_pc;  // address of the next instruction word to read
     uint32_t dasm_opcode;
     uint32_t dasm_cpu_model;
     std::string dasm_text;

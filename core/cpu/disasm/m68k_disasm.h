@@ -22,9 +22,9 @@ enum : uint32_t {
 using dasm_fetch = std::function<uint16_t(uint32_t address)>;
 
 struct dasm_result {
-    std::string text;      // the line, e.g. "add.w   D1, D0"
-    uint32_t length = 0;   // bytes from the instruction's address to the next instruction
-    std::string comment;   // "; ($target)" after a (d16,PC) operand, otherwise empty
+    std::string text;     // the line, e.g. "add.w   D1, D0"
+    uint32_t length = 0;  // bytes from the instruction's address to the next instruction
+    std::string comment;  // "; ($target)" after a (d16,PC) operand, otherwise empty
 };
 
 // Disassembles the instruction at address for one model. An opcode that no instruction of the family

@@ -44,7 +44,10 @@ __attribute__((destructor)) void FreeLibrary()
 
 }  // namespace
 
-VANTREL_EXPORT float GetDLLVersion() { return 1.0f; }
+VANTREL_EXPORT float GetDLLVersion()
+{
+    return 1.0f;
+}
 
 VANTREL_EXPORT uint8_t SYSTEM6Initialise()
 {

@@ -20,4 +20,4 @@ struct Library {
 };
 
 extern Library* library;
-extern SYSTEM6* machine;   // &library->machine, or null
+extern SYSTEM6* machine;  // &library->machine, or null

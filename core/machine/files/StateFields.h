@@ -30,7 +30,8 @@ enum Block {
 };
 
 // Bytes of each block, and of the whole file.
-constexpr size_t block_size[block_count] = {14369, 8 * 106, 40, 20, 16868, 78, 952, 386, 386, 14368, 296, 143, 11};
+constexpr size_t block_size[block_count] = {14369, 8 * 106, 40,    20,  16868, 78, 952,
+                                            386,   386,     14368, 296, 143,   11};
 constexpr size_t file_size = 48765;
 
 template <class W>
@@ -39,8 +40,9 @@ void StrobeMatrixFields(W& w, StrobeMatrix& m)
     for (int i = 0; i < StrobeMatrix::items; ++i) {
         w.Field(m.on[i]);
         w.Field(m.bright[i]);
-        for (int32_t* field : {m.level, m.last_level, m.fade_level, m.peak_on, m.off_acc, m.last_on, m.reserved_a,
-                               m.rise_step, m.fall_step, m.fall_time, m.rise_time, m.reserved_b, m.reserved_c})
+        for (int32_t* field :
+             {m.level, m.last_level, m.fade_level, m.peak_on, m.off_acc, m.last_on, m.reserved_a, m.rise_step,
+              m.fall_step, m.fall_time, m.rise_time, m.reserved_b, m.reserved_c})
             w.Field(field[i]);
         w.Field(m.floor[i]);
     }
@@ -86,7 +88,7 @@ void CoinMechFields(W& w, CoinMech& m)
 template <class W>
 void AlphaFields(W& w, AlphaDisplay& a)
 {
-    constexpr int glyphs = 64;   // character codes are six bits
+    constexpr int glyphs = 64;  // character codes are six bits
     w.Field(a.last_clock);
     w.Index(a.last_position, AlphaDisplay::positions);
     w.Field(a.bit_count);
@@ -104,9 +106,9 @@ void AlphaFields(W& w, AlphaDisplay& a)
 template <class W>
 void PpiFields(W& w, Ppi8255& p)
 {
-    for (uint8_t* field : {&p.mode_a, &p.mode_b, &p.dir_a, &p.out_a, &p.dir_b, &p.out_b, &p.dir_c, &p.out_c,
-                           &p.pins_a, &p.pins_b, &p.pins_c, &p.in_a, &p.in_b, &p.in_c, &p.changed_a, &p.changed_b,
-                           &p.changed_c})
+    for (uint8_t* field :
+         {&p.mode_a, &p.mode_b, &p.dir_a, &p.out_a, &p.dir_b, &p.out_b, &p.dir_c, &p.out_c, &p.pins_a,
+          &p.pins_b, &p.pins_c, &p.in_a, &p.in_b, &p.in_c, &p.changed_a, &p.changed_b, &p.changed_c})
         w.Field(*field);
     w.Flag(p.written_a);
     w.Flag(p.written_b);
@@ -139,8 +141,8 @@ void MeterFields(W& w, MeterBank& bank)
 template <class W>
 void ReelFields(W& w, ReelBank& r)
 {
-    constexpr int patterns = 16;     // four coils
-    constexpr int positions = 256;   // steps per turn are at most 255
+    constexpr int patterns = 16;    // four coils
+    constexpr int positions = 256;  // steps per turn are at most 255
     for (int j = 0; j < 8; ++j) {
         for (int k = 0; k < 16; ++k) {
             w.Field(r.reserved_grid[k][j]);
@@ -149,9 +151,9 @@ void ReelFields(W& w, ReelBank& r)
         for (int reel = 0; reel < ReelBank::reels; ++reel) w.Index(r.pattern_history[j][reel], patterns);
     }
     for (int i = 0; i < ReelBank::reels; ++i) {
-        for (int16_t* field : {r.reserved_a, r.reserved_b, r.reserved_c, r.reserved_d, r.reserved_e, r.reached_zero,
-                               r.reserved_f, r.reserved_g, r.reserved_h, r.direction, r.step_count,
-                               r.prev_step_count, r.stalled})
+        for (int16_t* field : {r.reserved_a, r.reserved_b, r.reserved_c, r.reserved_d, r.reserved_e,
+                               r.reached_zero, r.reserved_f, r.reserved_g, r.reserved_h, r.direction,
+                               r.step_count, r.prev_step_count, r.stalled})
             w.Field(field[i]);
         w.Index(r.position[i], positions);
         w.Index(r.position_out[i], positions);
@@ -167,16 +169,16 @@ void ReelFields(W& w, ReelBank& r)
 template <class W>
 void DuartFields(W& w, Duart68681& d)
 {
-    constexpr int log_end = Duart68681::tx_log_size + 1;   // the position may stand just past the log
-    for (uint8_t* field : {&d.mr1a, &d.mr1b, &d.sra, &d.srb, &d.mr2a, &d.mr2b, &d.ipcr, &d.opcr, &d.csra, &d.csrb,
-                           &d.cra, &d.crb})
+    constexpr int log_end = Duart68681::tx_log_size + 1;  // the position may stand just past the log
+    for (uint8_t* field : {&d.mr1a, &d.mr1b, &d.sra, &d.srb, &d.mr2a, &d.mr2b, &d.ipcr, &d.opcr, &d.csra,
+                           &d.csrb, &d.cra, &d.crb})
         w.Field(*field);
     w.Field(d.prescaler);
     w.Flag(d.reserved1);
     w.Field(d.last_ticks);
     for (uint8_t* flag : {&d.rx_enabled_a, &d.rx_enabled_b, &d.tx_enabled_a, &d.tx_enabled_b}) w.Flag(*flag);
-    for (uint8_t* field : {&d.acr, &d.ctur, &d.ctlr, &d.isr, &d.imr, &d.ivr, &d.ip, &d.op_pins, &d.op, &d.thra,
-                           &d.thrb, &d.rhra, &d.rhrb, &d.op_changed})
+    for (uint8_t* field : {&d.acr, &d.ctur, &d.ctlr, &d.isr, &d.imr, &d.ivr, &d.ip, &d.op_pins, &d.op,
+                           &d.thra, &d.thrb, &d.rhra, &d.rhrb, &d.op_changed})
         w.Field(*field);
     w.Field(d.counter);
     w.Field(d.tx_log_a[60]);
@@ -270,25 +272,48 @@ template <class W>
 void BlockFields(W& w, SYSTEM6& m, Block block)
 {
     switch (block) {
-    case lamps_block:
-        StrobeMatrixFields(w, m.lamps);
-        w.Field(m.lamps.brightness_gate);
-        break;
-    case coin_mechs_block:
-        for (CoinMech& mech : m.coin_mechs) CoinMechFields(w, mech);
-        break;
-    case alpha_block: AlphaFields(w, m.alpha); break;
-    case ppi_block: PpiFields(w, m.ppi); break;
-    case main_block: MainFields(w, m); break;
-    case meters_block: MeterFields(w, m.meters); break;
-    case reels_block: ReelFields(w, m.reels); break;
-    case duart1_block: DuartFields(w, m.duart1); break;
-    case duart2_block: DuartFields(w, m.duart2); break;
-    case segments_block: StrobeMatrixFields(w, m.segments); break;
-    case tubes_block: TubeFields(w, m.tubes); break;
-    case sound_block: SoundFields(w, m.sound); break;
-    case trailer_block: TrailerFields(w, m); break;
-    case block_count: break;
+        case lamps_block:
+            StrobeMatrixFields(w, m.lamps);
+            w.Field(m.lamps.brightness_gate);
+            break;
+        case coin_mechs_block:
+            for (CoinMech& mech : m.coin_mechs) CoinMechFields(w, mech);
+            break;
+        case alpha_block:
+            AlphaFields(w, m.alpha);
+            break;
+        case ppi_block:
+            PpiFields(w, m.ppi);
+            break;
+        case main_block:
+            MainFields(w, m);
+            break;
+        case meters_block:
+            MeterFields(w, m.meters);
+            break;
+        case reels_block:
+            ReelFields(w, m.reels);
+            break;
+        case duart1_block:
+            DuartFields(w, m.duart1);
+            break;
+        case duart2_block:
+            DuartFields(w, m.duart2);
+            break;
+        case segments_block:
+            StrobeMatrixFields(w, m.segments);
+            break;
+        case tubes_block:
+            TubeFields(w, m.tubes);
+            break;
+        case sound_block:
+            SoundFields(w, m.sound);
+            break;
+        case trailer_block:
+            TrailerFields(w, m);
+            break;
+        case block_count:
+            break;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // How each code moves the step state: small changes shrink the step, large ones grow it.
-constexpr int8_t state_change[16] = { -1, -1, 0, 0, 1, 2, 2, 3, -1, -1, 0, 0, 1, 2, 2, 3 };
+constexpr int8_t state_change[16] = {-1, -1, 0, 0, 1, 2, 2, 3, -1, -1, 0, 0, 1, 2, 2, 3};
 
 }  // namespace
 

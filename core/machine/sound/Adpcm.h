@@ -7,10 +7,10 @@
 
 struct AdpcmDecoder {
     static constexpr int32_t value_limit = 255;
-    static constexpr int32_t pcm_scale = 128;   // PCM sample = value * 128
+    static constexpr int32_t pcm_scale = 128;  // PCM sample = value * 128
 
-    int32_t state = 0;   // row of the step table, 0..15
-    int32_t value = 0;   // accumulator, -255..255
+    int32_t state = 0;  // row of the step table, 0..15
+    int32_t value = 0;  // accumulator, -255..255
 
     void Reset()
     {

@@ -2,11 +2,9 @@
 
 void LinearResampler::SetRates(uint32_t from_hz, uint32_t to_hz)
 {
-    if (from_hz == 0 || to_hz == 0)
-        return;
+    if (from_hz == 0 || to_hz == 0) return;
     step = (uint64_t(from_hz) << fraction_bits) / to_hz;
-    if (step == 0)
-        step = 1;
+    if (step == 0) step = 1;
 }
 
 void LinearResampler::Reset()
@@ -24,7 +22,8 @@ void LinearResampler::Process(const int16_t* frames, size_t count, std::vector<i
             for (; phase < one; phase += step) {
                 for (int channel = 0; channel < 2; ++channel) {
                     const int64_t rise = int64_t(next[channel]) - held[channel];
-                    out.push_back(static_cast<int16_t>(held[channel] + ((rise * int64_t(phase)) >> fraction_bits)));
+                    out.push_back(
+                        static_cast<int16_t>(held[channel] + ((rise * int64_t(phase)) >> fraction_bits)));
                 }
             }
             phase -= one;

@@ -20,8 +20,8 @@ private:
     static constexpr int fraction_bits = 32;
     static constexpr uint64_t one = uint64_t(1) << fraction_bits;
 
-    uint64_t step = one;      // input frames per output frame, 32.32 fixed point
-    uint64_t phase = 0;       // position of the next output after `held`, below one between calls
-    int16_t held[2] = {};     // the last input frame
-    bool primed = false;      // `held` holds a frame
+    uint64_t step = one;   // input frames per output frame, 32.32 fixed point
+    uint64_t phase = 0;    // position of the next output after `held`, below one between calls
+    int16_t held[2] = {};  // the last input frame
+    bool primed = false;   // `held` holds a frame
 };

@@ -28,8 +28,7 @@ void NullAudioOut::Put(const int16_t*, uint32_t bytes)
 
 void NullAudioOut::ElapseCycles(uint32_t cycles)
 {
-    if (!playing)
-        return;
+    if (!playing) return;
     played_part += uint64_t(frequency) * cycles;
     const uint64_t played = played_part / cpu_clock;
     played_part %= cpu_clock;

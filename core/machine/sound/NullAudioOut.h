@@ -23,5 +23,5 @@ private:
     bool playing = false;
     uint32_t frequency = stream_rate;
     uint32_t queued_frames = 0;
-    uint64_t played_part = 0;   // frames * cpu_clock not yet played out as a whole frame
+    uint64_t played_part = 0;  // frames * cpu_clock not yet played out as a whole frame
 };

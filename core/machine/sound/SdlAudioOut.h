@@ -26,7 +26,7 @@ public:
 private:
     void DropQueue();
 
-    uint32_t device = 0;           // SDL audio device id, 0 when closed
+    uint32_t device = 0;  // SDL audio device id, 0 when closed
     uint32_t device_rate = stream_rate;
     uint32_t frequency = stream_rate;
     LinearResampler resampler;

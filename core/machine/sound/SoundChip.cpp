@@ -1,9 +1,6 @@
 #include "SoundChip.h"
 
-SoundChip::SoundChip()
-    : audio(&silent_audio)
-{
-}
+SoundChip::SoundChip() : audio(&silent_audio) {}
 
 void SoundChip::AttachAudio(AudioOut* output)
 {
@@ -30,7 +27,7 @@ void SoundChip::Start()
 void SoundChip::WriteBankControl(uint8_t value)
 {
     bank = (value >> 1) & 7;
-    if (value & 1) {   // stop
+    if (value & 1) {  // stop
         busy = ready_delay;
         ready = 0;
         position[0] = 0;
@@ -59,13 +56,11 @@ uint32_t SoundChip::PlayingSlot() const
 
 int16_t SoundChip::NextSample()
 {
-    if (!playing[0])
-        return 0;
+    if (!playing[0]) return 0;
     const uint32_t playing_slot = PlayingSlot();
     // A slot without a rate (slot 0, or none loaded) leaves the frequency as it is: 0 would mean the
     // stream's own rate.
-    if (position[0] == 0 && rate[playing_slot] != 0)
-        audio->SetFrequency(rate[playing_slot]);
+    if (position[0] == 0 && rate[playing_slot] != 0) audio->SetFrequency(rate[playing_slot]);
     const uint32_t index = static_cast<uint32_t>(position[0]);
     if (index < length[playing_slot]) {
         position[0] += 1;
@@ -88,6 +83,5 @@ void SoundChip::Feed()
         frames[i][0] = sample;
         frames[i][1] = sample;
     }
-    if (count > 0)
-        audio->Put(&frames[0][0], count * AudioOut::bytes_per_frame);
+    if (count > 0) audio->Put(&frames[0][0], count * AudioOut::bytes_per_frame);
 }

@@ -13,18 +13,18 @@
 
 class SoundChip {
 public:
-    static constexpr int slot_count_max = 224;              // slot 0 is never filled
+    static constexpr int slot_count_max = 224;  // slot 0 is never filled
     static constexpr uint32_t rom_size_max = 8 * 1024 * 1024;
     static constexpr uint32_t slot_samples_max = 524288;
     static constexpr int bank_count = 8;
     static constexpr int sample_numbers = 128;
-    static constexpr int channel_count = 8;                 // only channel 0 plays
+    static constexpr int channel_count = 8;  // only channel 0 plays
     static constexpr int frame_buffer_frames = 32000;
-    static constexpr uint32_t feed_interval = 2000;         // cycles between two Feed calls
-    static constexpr uint32_t queue_target = 3000;          // Feed tops up while fewer bytes are queued
-    static constexpr int32_t ready_delay = 15;              // cycles from a stop or a sample's end to ready
+    static constexpr uint32_t feed_interval = 2000;  // cycles between two Feed calls
+    static constexpr uint32_t queue_target = 3000;   // Feed tops up while fewer bytes are queued
+    static constexpr int32_t ready_delay = 15;       // cycles from a stop or a sample's end to ready
     static constexpr uint32_t start_frequency = 8000;
-    static constexpr size_t state_size = 143;               // bytes of the saved state block
+    static constexpr size_t state_size = 143;  // bytes of the saved state block
 
     SoundChip();
     SoundChip(const SoundChip&) = delete;
@@ -47,8 +47,8 @@ public:
     void Feed();
 
     // Bus side.
-    void WriteSampleNumber(uint8_t value);   // 0x480081
-    void WriteBankControl(uint8_t value);    // 0x480083
+    void WriteSampleNumber(uint8_t value);       // 0x480081
+    void WriteBankControl(uint8_t value);        // 0x480083
     uint8_t ReadReady() const { return ready; }  // 0x480085
 
     // Per-instruction busy countdown; the ready line rises when it runs out. The cycles are those of
@@ -69,16 +69,16 @@ public:
     void LoadState(const uint8_t* block);
 
     // Sound ROM and decoded samples (not saved).
-    std::vector<uint8_t> sound_rom;                  // rom_length bytes
-    std::vector<int16_t> pcm[slot_count_max];        // decoded samples of each slot
-    int16_t frames[frame_buffer_frames][2] = {};     // frame buffer handed to the stream
-    uint32_t rate[slot_count_max] = {};              // playback rate of each slot in Hz
-    uint32_t length[slot_count_max] = {};            // samples in each slot
-    uint32_t slot_count = 0;                         // slots filled by the last decode
+    std::vector<uint8_t> sound_rom;               // rom_length bytes
+    std::vector<int16_t> pcm[slot_count_max];     // decoded samples of each slot
+    int16_t frames[frame_buffer_frames][2] = {};  // frame buffer handed to the stream
+    uint32_t rate[slot_count_max] = {};           // playback rate of each slot in Hz
+    uint32_t length[slot_count_max] = {};         // samples in each slot
+    uint32_t slot_count = 0;                      // slots filled by the last decode
     uint32_t rom_length = 0;
-    AdpcmDecoder adpcm;                              // decoder state and value while decoding
+    AdpcmDecoder adpcm;                                 // decoder state and value while decoding
     uint8_t slot_map[bank_count][sample_numbers] = {};  // slot of (bank, sample number); 0 = none
-    uint32_t last_sample[bank_count] = {};           // last sample number of each used bank
+    uint32_t last_sample[bank_count] = {};              // last sample number of each used bank
 
     // Registers and channel state (saved with the machine).
     uint8_t bank = 0;
@@ -86,10 +86,10 @@ public:
     int32_t busy = 0;
     uint8_t playing[channel_count] = {};
     int32_t position[channel_count] = {};
-    uint8_t stopped[channel_count] = { 1 };
+    uint8_t stopped[channel_count] = {1};
     uint8_t slot[channel_count] = {};
     uint8_t latched = 0;
-    struct ChannelSpare {   // saved and loaded only
+    struct ChannelSpare {  // saved and loaded only
         uint8_t after_playing = 0;
         uint32_t after_position = 0;
         uint8_t after_stopped = 0;

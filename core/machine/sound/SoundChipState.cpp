@@ -10,8 +10,7 @@ public:
     void U8(uint8_t value) { *at++ = value; }
     void U32(uint32_t value)
     {
-        for (int i = 0; i < 4; ++i)
-            *at++ = static_cast<uint8_t>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(value >> (8 * i));
     }
 
 private:
@@ -25,8 +24,7 @@ public:
     uint32_t U32()
     {
         uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value |= uint32_t(*at++) << (8 * i);
+        for (int i = 0; i < 4; ++i) value |= uint32_t(*at++) << (8 * i);
         return value;
     }
 

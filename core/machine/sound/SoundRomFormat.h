@@ -15,10 +15,10 @@
 namespace sound_rom {
 
 inline constexpr uint32_t bank_size = 0x20000;
-inline constexpr uint8_t signature[4] = { 0x5A, 0xA5, 0x69, 0x55 };
+inline constexpr uint8_t signature[4] = {0x5A, 0xA5, 0x69, 0x55};
 inline constexpr uint32_t signature_offset = 1;
 inline constexpr uint32_t start_table_offset = 5;
-inline constexpr uint32_t last_sample_end = 0x1FFFF;   // from the bank's base
+inline constexpr uint32_t last_sample_end = 0x1FFFF;  // from the bank's base
 
 inline constexpr uint8_t control_kind_mask = 0xC0;
 inline constexpr uint8_t control_silence = 0x00;
@@ -26,12 +26,12 @@ inline constexpr uint8_t control_full_block = 0x40;
 inline constexpr uint8_t control_counted_block = 0x80;
 inline constexpr uint8_t control_repeat = 0xC0;
 
-inline constexpr uint32_t silence_unit = 20;         // samples per count of a silence byte
+inline constexpr uint32_t silence_unit = 20;  // samples per count of a silence byte
 inline constexpr uint32_t silence_count_max = 63;
 inline constexpr uint32_t full_block_codes = 256;
 inline constexpr uint32_t rate_divider_max = 31;
 inline constexpr uint32_t rate_clock = 160000;
-inline constexpr uint32_t default_rate = 8000;       // a sample with no data block
+inline constexpr uint32_t default_rate = 8000;  // a sample with no data block
 
 constexpr uint32_t RateOfDivider(uint32_t divider)
 {

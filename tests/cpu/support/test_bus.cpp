@@ -10,8 +10,7 @@ void test_bus::free_memory::operator()(uint8_t* p) const
 
 test_bus::test_bus() : memory(static_cast<uint8_t*>(std::calloc(memory_size, 1)))
 {
-    if (!memory)
-        throw std::bad_alloc();
+    if (!memory) throw std::bad_alloc();
 }
 
 uint16_t test_bus::peek16(uint32_t address) const
@@ -53,8 +52,7 @@ void test_bus::load_words(uint32_t address, std::initializer_list<uint16_t> word
 
 void test_bus::wipe_written()
 {
-    for (uint32_t a : written)
-        memory[a] = 0;
+    for (uint32_t a : written) memory[a] = 0;
     written.clear();
 }
 
@@ -71,23 +69,20 @@ std::vector<bus_event> test_bus::accesses() const
 {
     std::vector<bus_event> out;
     for (const bus_event& e : log)
-        if (e.op != bus_op::set_fc)
-            out.push_back(e);
+        if (e.op != bus_op::set_fc) out.push_back(e);
     return out;
 }
 
 void test_bus::record(bus_op op, uint32_t address, uint32_t value)
 {
-    if (logging)
-        log.push_back({op, address, fc, value});
+    if (logging) log.push_back({op, address, fc, value});
 }
 
 int test_bus::IntAck(int level)
 {
     int_ack_levels.push_back(level);
     int_level = 0;  // as the machine does
-    if (int_ack_answers.empty())
-        return -1;
+    if (int_ack_answers.empty()) return -1;
     int answer = int_ack_answers.front();
     int_ack_answers.pop_front();
     return answer;
@@ -102,8 +97,7 @@ void test_bus::SetFc(unsigned code)
 void test_bus::Clock(int cycles)
 {
     clock_calls.push_back(cycles);
-    if (on_clock)
-        on_clock(*this, cycles);
+    if (on_clock) on_clock(*this, cycles);
 }
 
 void test_bus::ResetOut()
