@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "SYSTEM6.h"
+#include "system6.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CoinMech.h"
-#include "HopperBank.h"
-#include "PayoutTubes.h"
+#include "coin_mech.h"
+#include "hopper_bank.h"
+#include "payout_tubes.h"
 
 namespace {
 

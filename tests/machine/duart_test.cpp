@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "Duart.h"
+#include "duart.h"
 
 namespace {
 

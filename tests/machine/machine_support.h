@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "SYSTEM6.h"
+#include "system6.h"
 
 // A machine whose Clock applies the plain per-instruction rule, without the lazy clock.
 class StepByStepMachine : public SYSTEM6 {

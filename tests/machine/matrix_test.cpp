@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "LampMatrix.h"
-#include "SegMatrix.h"
+#include "lamp_matrix.h"
+#include "seg_matrix.h"
 
 namespace {
 

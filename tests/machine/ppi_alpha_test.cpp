@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "AlphaDisplay.h"
-#include "Ppi8255.h"
+#include "alpha_display.h"
+#include "ppi8255.h"
 
 namespace {
 

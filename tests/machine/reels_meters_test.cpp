@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Meters.h"
-#include "Reels.h"
+#include "meters.h"
+#include "reels.h"
 
 namespace {
 

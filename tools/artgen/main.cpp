@@ -7,7 +7,7 @@
 
 #include <FreeImage.h>
 
-#include "Artwork.h"
+#include "artwork.h"
 
 int main(int argc, char** argv)
 {

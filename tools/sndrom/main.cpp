@@ -4,10 +4,10 @@
 //
 // The WAV files of each bank become its sample numbers 0, 1, 2, ... in the order given; `--bank` starts
 // the next bank. Each sound is played at the chip rate nearest to its own (160,000 / n Hz).
-#include "AdpcmEncoder.h"
-#include "SoundRomBuilder.h"
-#include "SoundRomFormat.h"
-#include "WavFile.h"
+#include "adpcm_encoder.h"
+#include "sound_rom_builder.h"
+#include "sound_rom_format.h"
+#include "wav_file.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,0 +1,110 @@
+#include "safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd; }
+    // Closes now, reporting whether the data reached the file system.
+    bool Close()
+    {
+        int result = close(fd);
+        fd = -1;
+        return result == 0;
+    }
+
+private:
+    int fd;
+};
+
+bool WriteAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes)
+{
+    // Non-blocking, so that opening a pipe does not wait for a writer; the type is checked on the
+    // open descriptor, so that the file cannot be swapped between the check and the read.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) return false;
+    struct stat info;
+    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (info.st_size < 0 || uint64_t(info.st_size) > max_bytes) return false;
+
+    // Read to the end, whatever the size said: a file that grew past the limit meanwhile is refused too.
+    std::vector<uint8_t> content;
+    content.reserve(size_t(info.st_size));
+    uint8_t chunk[16384];
+    for (;;) {
+        ssize_t n = read(file.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (size_t(n) > max_bytes - content.size()) return false;
+        content.insert(content.end(), chunk, chunk + n);
+    }
+    bytes = std::move(content);
+    return true;
+}
+
+PendingFile::PendingFile(const std::string& path, const uint8_t* data, size_t size) : target(path)
+{
+    // O_EXCL: a fresh file of our own, never an existing file or a link someone placed there.
+    for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+        std::string name = path + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        temporary = name;
+        Descriptor file(fd);
+        written = WriteAll(fd, data, size) && fsync(fd) == 0 && file.Close();
+    }
+}
+
+PendingFile::~PendingFile()
+{
+    if (!temporary.empty()) unlink(temporary.c_str());
+}
+
+bool PendingFile::Commit()
+{
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) return false;
+    temporary.clear();
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    PendingFile file(path, data, size);
+    return file.Commit();
+}
+
+}  // namespace files

@@ -1,0 +1,37 @@
+#include "machine_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "safe_file.h"
+
+namespace machine_files {
+
+int32_t LoadProgramRom(SYSTEM6& machine, const char* even_path, const char* odd_path)
+{
+    const char* paths[2] = {even_path, odd_path};
+    std::vector<uint8_t> lanes[2];
+    for (int lane = 0; lane < 2; ++lane)
+        if (paths[lane] && !files::ReadRegularFile(paths[lane], rom_file_limit, lanes[lane])) return 0;
+
+    std::memset(machine.rom, 0, sizeof machine.rom);
+    for (int lane = 0; lane < 2; ++lane)
+        for (size_t k = 0; k < lanes[lane].size(); ++k) machine.rom[2 * k + size_t(lane)] = lanes[lane][k];
+    return int32_t(lanes[0].size() + lanes[1].size());
+}
+
+bool SaveRam(const SYSTEM6& machine, const char* path)
+{
+    return path && files::ReplaceFile(path, machine.ram, sizeof machine.ram);
+}
+
+bool LoadRam(SYSTEM6& machine, const char* path)
+{
+    std::vector<uint8_t> image;
+    if (!path || !files::ReadRegularFile(path, sizeof machine.ram, image)) return false;
+    std::copy(image.begin(), image.end(), machine.ram);
+    return true;
+}
+
+}  // namespace machine_files

@@ -1,0 +1,26 @@
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "artwork.h"
+#include "image_files.h"
+
+namespace artgen {
+
+void ArtOutput::image(const std::string& relative, const Canvas& canvas)
+{
+    saveImage(root_ + "/" + relative, canvas);
+    written_.push_back(relative);
+}
+
+void ArtOutput::text(const std::string& relative, const std::string& contents)
+{
+    const std::filesystem::path path = root_ + "/" + relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << contents;
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+    written_.push_back(relative);
+}
+
+}  // namespace artgen

@@ -1,0 +1,20 @@
+// Writing canvases to disk: PNG and BMP through FreeImage, DDS through our own writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace artgen {
+
+// 8-bit BGRA bytes, rows from the top of the picture down (the byte order of a 32-bit DDS file).
+std::vector<uint8_t> toBgraTopDown(const Canvas& canvas);
+
+// An uncompressed 32-bit DDS file (A8R8G8B8, one surface, no mipmaps); throws std::runtime_error.
+void writeDds(const std::string& path, const Canvas& canvas);
+// The format follows the file name's extension: ".dds", ".png" or ".bmp"; throws std::runtime_error.
+void saveImage(const std::string& path, const Canvas& canvas);
+
+}  // namespace artgen

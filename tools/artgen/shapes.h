@@ -1,0 +1,38 @@
+// Shapes as signed distance functions (negative inside, in pixels), painted with smooth edges.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "canvas.h"
+
+namespace artgen {
+
+struct Point {
+    float x, y;
+};
+
+struct Shape {
+    std::function<float(float, float)> distance;
+    // Pixels outside this box are never covered.
+    float left, top, right, bottom;
+};
+
+Shape roundBox(float left, float top, float right, float bottom, float radius);
+Shape circle(float cx, float cy, float radius);
+Shape polygon(std::vector<Point> points);
+Shape unite(const Shape& a, const Shape& b);
+// The part of a outside b.
+Shape subtract(const Shape& a, const Shape& b);
+// The shape grown outwards by a margin (shrunk for a negative margin).
+Shape grow(const Shape& s, float margin);
+Shape translate(const Shape& s, float dx, float dy);
+
+// Regular hexagon with two vertical sides (pointy top).
+Shape hexagon(float cx, float cy, float radius);
+
+void paint(Canvas& canvas, const Shape& shape, Colour colour);
+// An outline of the given width lying just inside the shape's edge.
+void outline(Canvas& canvas, const Shape& shape, Colour colour, float width);
+
+}  // namespace artgen
