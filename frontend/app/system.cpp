@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "frontend/app/application.h"
-#include "frontend/app/key_value_file.h"
+#include "frontend/settings/key_value_file.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frontend/app/display_settings.h"
+#include "frontend/settings/display_settings.h"
 
 class Application;
 namespace platform {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/app/key_value_file.h"
+#include "frontend/settings/key_value_file.h"
 #include "platform/directory.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "frontend/app/display_settings.h"
-#include "frontend/app/key_value_file.h"
+#include "frontend/settings/display_settings.h"
+#include "frontend/settings/key_value_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontend/app/key_value_file.h"
+#include "frontend/settings/key_value_file.h"
 
 #include <fstream>
 #include <iterator>

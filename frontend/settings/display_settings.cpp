@@ -1,9 +1,9 @@
-#include "frontend/app/display_settings.h"
+#include "frontend/settings/display_settings.h"
 
 #include <algorithm>
 #include <string>
 
-#include "frontend/app/key_value_file.h"
+#include "frontend/settings/key_value_file.h"
 
 namespace {
 
