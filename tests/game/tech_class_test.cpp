@@ -263,3 +263,17 @@ TEST(TechClass, UnloadingFreesTheLibraryAndTheNextLoadStartsAfresh)
     }
     EXPECT_FALSE(StillLoaded(library)) << "after the destructor";
 }
+
+// The core library of this system has every entry of the SYSTEM6 binding under the names it binds.
+TEST(TechClass, TheVantrelLibraryHasEveryEntryTheBindingNeeds)
+{
+    TechClass tech([](const char* path) {
+        return OpenCoreLibrary(
+            (VANTREL_LIBRARY_DIR "/" + std::filesystem::path(path).filename().string()).c_str());
+    });
+    EXPECT_EQ(LoadCore(tech, kCoreImpact), std::vector<std::string>{});
+    EXPECT_EQ(BoundEntries(tech), kSystem6Entries);
+    tech.SetStake(5);
+    EXPECT_EQ(tech.ReadSwitch(20), 1);
+    EXPECT_EQ(tech.ReadSwitch(21), 0);
+}
