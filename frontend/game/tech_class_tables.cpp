@@ -1,5 +1,6 @@
 #include "frontend/game/tech_class_tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -17,11 +18,12 @@ constexpr auto Join(const std::array<CoreSlot, Sizes>&... parts)
 }
 
 // The hopper fields in the order both cores bind them: setters, then getters.
-#define HOPPER_BIND_ORDER(F)                                                                          \
-    F(Enable)                                                                                         \
-    F(CoinsIn) F(CoinsOut) F(OptoEnable) F(OptoReturn) F(MotorEnable) F(Coin) F(Level) F(FullLevel)   \
-        F(LoEnable) F(LoInvert) F(LoSwitch) F(LoLevel) F(HiEnable) F(HiInvert) F(HiSwitch) F(HiLevel) \
-            F(LoIndicator) F(HiIndicator) F(CoinsRefilled)
+// clang-format off
+#define HOPPER_BIND_ORDER(F)                                                                   \
+    F(Enable) F(CoinsIn) F(CoinsOut) F(OptoEnable) F(OptoReturn) F(MotorEnable) F(Coin)        \
+    F(Level) F(FullLevel) F(LoEnable) F(LoInvert) F(LoSwitch) F(LoLevel) F(HiEnable)           \
+    F(HiInvert) F(HiSwitch) F(HiLevel) F(LoIndicator) F(HiIndicator) F(CoinsRefilled)
+// clang-format on
 #define HOPPER_SETTER(Field) SetHopper##Field,
 #define HOPPER_GETTER(Field) GetHopper##Field,
 constexpr std::array kHopperEntries{HOPPER_BIND_ORDER(HOPPER_SETTER) HOPPER_BIND_ORDER(HOPPER_GETTER)};
