@@ -191,3 +191,29 @@ constexpr bool GameScreenImagesConsistent()
     return true;
 }
 static_assert(GameScreenImagesConsistent());
+
+// The menu bar's titles: the window pixels each covers on the bar, and the drop-down below it (its items
+// are 24 pixels high). The fifth title has no drop-down.
+struct TopMenuTitle {
+    const char* label;
+    int left, right;
+    int dropWidth, dropHeight, items;
+};
+
+constexpr std::array<TopMenuTitle, 5> kTopMenuTitles{{
+    {"File", 0, 43, 40, 72, 3},
+    {"Edit", 44, 91, 80, 24, 1},
+    {"Options", 92, 175, 68, 48, 2},
+    {"Sound", 176, 245, 66, 48, 2},
+    {"", 246, 313, 0, 0, 0},
+}};
+
+// The drop-down images are as large as their drop-downs.
+static_assert(GameScreenImageOf(GameScreenImage::SubMenuFile).width == kTopMenuTitles[0].dropWidth &&
+              GameScreenImageOf(GameScreenImage::SubMenuFile).height == kTopMenuTitles[0].dropHeight &&
+              GameScreenImageOf(GameScreenImage::SubMenuEdit).width == kTopMenuTitles[1].dropWidth &&
+              GameScreenImageOf(GameScreenImage::SubMenuEdit).height == kTopMenuTitles[1].dropHeight &&
+              GameScreenImageOf(GameScreenImage::SubMenuOptions).width == kTopMenuTitles[2].dropWidth &&
+              GameScreenImageOf(GameScreenImage::SubMenuOptions).height == kTopMenuTitles[2].dropHeight &&
+              GameScreenImageOf(GameScreenImage::SubMenuSound).width == kTopMenuTitles[3].dropWidth &&
+              GameScreenImageOf(GameScreenImage::SubMenuSound).height == kTopMenuTitles[3].dropHeight);
