@@ -254,7 +254,7 @@ Captions mechanismCaptions()
                   {"EDC", 267, 400, 20},        {"On", 41, 464, 20},      {"Coin", 76, 464, 86},
                   {"Lockout", 164, 464, 86},    {"Invert", 267, 464, 20}, {"Lamp on", 121, 657, 20},
                   {"Coin lamp", 201, 657, 42}};
-    static const char* const slots[6] = {"Slot 0", "Slot 1", "Slot 2", "Slot 3", "Slot 4", "Slot 5"};
+    static const char* const slots[6] = {"0", "1", "2", "3", "4", "5"};  // the coin slot of each row
     for (int k = 0; k < 6; ++k) c.push_back({slots[k], 41, 464 + 30 * k, 20, Place::Left});
     c.push_back({"Lamp out 0", 121, 657, 20, Place::Left});
     c.push_back({"Lamp out 1", 121, 687, 20, Place::Left});

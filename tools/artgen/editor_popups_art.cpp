@@ -205,7 +205,7 @@ Canvas reelWindow(const Typeface& regular, const Typeface& bold, int width, int 
         }
     bold.draw(canvas, "Reel band painter", 18, 790, 40, palette::gold);
     const char* const help[] = {
-        "Choose a symbol on the left,",
+        "Choose a symbol in the palette,",
         "then hold the left button over",
         "a cell of the band or of the",
         "mask back to paint it there.",
