@@ -36,5 +36,7 @@ void makeCursors(ArtOutput& out);
 void makeMainMenu(ArtOutput& out);
 void makeLayoutPicker(ArtOutput& out);
 void makeIntroAndCredits(ArtOutput& out);
+// Every image of the game screen and its editor (frontend/game/game_screen_images.h).
+void makeGameScreenImages(ArtOutput& out);
 
 }  // namespace artgen

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <FreeImage.h>
+#include <zlib.h>
 
 namespace artgen {
 
@@ -57,6 +58,26 @@ void makeParentFolder(const std::string& path)
     if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
+void putBig32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A PNG chunk: length, type, data and the CRC-32 of type and data.
+void writeChunk(std::ofstream& file, const char type[4], const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> head;
+    putBig32(head, uint32_t(data.size()));
+    head.insert(head.end(), type, type + 4);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    if (!data.empty()) crc = crc32(crc, data.data(), uInt(data.size()));
+    std::vector<uint8_t> tail;
+    putBig32(tail, uint32_t(crc));
+    file.write(reinterpret_cast<const char*>(head.data()), std::streamsize(head.size()));
+    file.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    file.write(reinterpret_cast<const char*>(tail.data()), std::streamsize(tail.size()));
+}
+
 }  // namespace
 
 std::vector<uint8_t> toBgraTopDown(const Canvas& canvas)
@@ -69,6 +90,46 @@ std::vector<uint8_t> toBgraTopDown(const Canvas& canvas)
             bytes.insert(bytes.end(), {toByte(c.b), toByte(c.g), toByte(c.r), toByte(c.a)});
         }
     return bytes;
+}
+
+void writePng(const std::string& path, const Canvas& canvas)
+{
+    // Rows of filter byte 0 and RGBA bytes, deflated at the fastest level: the layout's 4096 x 4096
+    // pictures would otherwise take seconds each.
+    const size_t rowBytes = size_t(canvas.width()) * 4 + 1;
+    std::vector<uint8_t> raw(rowBytes * canvas.height());
+    const std::vector<uint8_t> bgra = toBgraTopDown(canvas);
+    for (int y = 0; y < canvas.height(); ++y) {
+        uint8_t* row = &raw[rowBytes * y];
+        const uint8_t* source = &bgra[size_t(canvas.width()) * 4 * y];
+        row[0] = 0;
+        for (int x = 0; x < canvas.width(); ++x) {
+            row[1 + 4 * x] = source[4 * x + 2];
+            row[2 + 4 * x] = source[4 * x + 1];
+            row[3 + 4 * x] = source[4 * x];
+            row[4 + 4 * x] = source[4 * x + 3];
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK)
+        throw std::runtime_error("cannot compress " + path);
+    packed.resize(packedSize);
+
+    std::vector<uint8_t> header;
+    putBig32(header, uint32_t(canvas.width()));
+    putBig32(header, uint32_t(canvas.height()));
+    header.insert(header.end(),
+                  {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, no filter set, no interlace
+
+    makeParentFolder(path);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    file.write(reinterpret_cast<const char*>(signature), 8);
+    writeChunk(file, "IHDR", header);
+    writeChunk(file, "IDAT", packed);
+    writeChunk(file, "IEND", {});
+    if (!file) throw std::runtime_error("cannot write " + path);
 }
 
 void writeDds(const std::string& path, const Canvas& canvas)
@@ -86,10 +147,8 @@ void saveImage(const std::string& path, const Canvas& canvas)
 {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension == ".dds") return writeDds(path, canvas);
-    const FREE_IMAGE_FORMAT format = extension == ".png"   ? FIF_PNG
-                                     : extension == ".bmp" ? FIF_BMP
-                                                           : FIF_UNKNOWN;
-    if (format == FIF_UNKNOWN) throw std::runtime_error("no image format for " + path);
+    if (extension == ".png") return writePng(path, canvas);
+    if (extension != ".bmp") throw std::runtime_error("no image format for " + path);
 
     makeParentFolder(path);
     FIBITMAP* bitmap = FreeImage_Allocate(canvas.width(), canvas.height(), 32);
@@ -99,7 +158,7 @@ void saveImage(const std::string& path, const Canvas& canvas)
     for (int y = 0; y < canvas.height(); ++y)  // FreeImage keeps the bottom row first
         std::memcpy(FreeImage_GetScanLine(bitmap, canvas.height() - 1 - y), bytes.data() + rowBytes * y,
                     rowBytes);
-    const bool saved = FreeImage_Save(format, bitmap, path.c_str(), 0);
+    const bool saved = FreeImage_Save(FIF_BMP, bitmap, path.c_str(), 0);
     FreeImage_Unload(bitmap);
     if (!saved) throw std::runtime_error("cannot write " + path);
 }

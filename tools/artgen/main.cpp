@@ -1,5 +1,5 @@
-// artgen: makes the front end's own artwork (fonts, cursors, menu, picker, intro and credits pictures)
-// under a run tree.
+// artgen: makes the front end's own artwork (fonts, cursors, menu, picker, intro and credits pictures,
+// the game screen's and its editor's images) under a run tree.
 //
 //   artgen RUN_TREE REGULAR_FONT.ttf BOLD_FONT.ttf
 #include <cstdio>
@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         artgen::makeMainMenu(out);
         artgen::makeLayoutPicker(out);
         artgen::makeIntroAndCredits(out);
+        artgen::makeGameScreenImages(out);
         std::printf("artgen: %zu files under %s\n", out.written().size(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());

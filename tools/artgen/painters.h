@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "canvas.h"
 #include "style.h"
@@ -24,5 +25,16 @@ void paintButtonFrame(Canvas& cell, const StateStyle& style, float radius);
 // A sheet of five states of a framed button with a centred label.
 Canvas labelledButtonSheet(const Typeface& face, int width, int height, const std::string& label,
                            int pixelSize);
+
+// The frame of a small editor control (24 pixels high) in one state, filling the whole cell.
+void paintSmallFrame(Canvas& cell, const StateStyle& style);
+
+// The largest size up to `size` (not below 7) at which the text fits the width.
+int fitPixelSize(const Typeface& face, std::string_view text, float width, int size);
+
+// A label centred in the box: on one line when it fits at `minSize` or more, else broken at its first blank
+// into two lines.
+void drawFittedLabel(Canvas& canvas, const Typeface& face, std::string_view text, float left, float top,
+                     float right, float bottom, Colour colour, int size, int minSize = 9);
 
 }  // namespace artgen

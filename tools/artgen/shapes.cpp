@@ -44,6 +44,24 @@ Shape circle(float cx, float cy, float radius)
             cx + radius, cy + radius};
 }
 
+Shape ellipse(float cx, float cy, float rx, float ry)
+{
+    const float scale = std::min(rx, ry);
+    return {[=](float x, float y) { return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * scale; }, cx - rx,
+            cy - ry, cx + rx, cy + ry};
+}
+
+Shape capsule(float x0, float y0, float x1, float y1, float radius)
+{
+    const float ex = x1 - x0, ey = y1 - y0, length2 = std::max(ex * ex + ey * ey, 1e-6f);
+    return {[=](float x, float y) {
+                const float t = std::clamp(((x - x0) * ex + (y - y0) * ey) / length2, 0.0f, 1.0f);
+                return std::hypot(x - x0 - ex * t, y - y0 - ey * t) - radius;
+            },
+            std::min(x0, x1) - radius, std::min(y0, y1) - radius, std::max(x0, x1) + radius,
+            std::max(y0, y1) + radius};
+}
+
 Shape polygon(std::vector<Point> p)
 {
     float left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;

@@ -20,6 +20,10 @@ struct Shape {
 
 Shape roundBox(float left, float top, float right, float bottom, float radius);
 Shape circle(float cx, float cy, float radius);
+// An axis-aligned ellipse (its distance is exact on the axes, close enough elsewhere for smooth edges).
+Shape ellipse(float cx, float cy, float rx, float ry);
+// A stroke of the given half width from (x0, y0) to (x1, y1) with round ends.
+Shape capsule(float x0, float y0, float x1, float y1, float radius);
 Shape polygon(std::vector<Point> points);
 Shape unite(const Shape& a, const Shape& b);
 // The part of a outside b.
