@@ -195,14 +195,16 @@ TEST_F(LayoutPackageTest, TruncatedPackageWritesOnlyWholeEntries)
     const Bytes bytes = ReadBytes(folder + "TestCmp2.tst");
     const std::vector<size_t> ends = RecordEnds(bytes);
 
-    // Cuts inside every header, around every record's end and inside every packed data.
-    std::set<size_t> lengths = {0};
+    // Around every present record: inside its header and its data, at its last byte, at its end and inside the
+    // header after it.
+    std::set<size_t> lengths;
     size_t start = 0;
     for (size_t end : ends) {
-        for (size_t length : {start + kHeader / 2, (start + kHeader + end) / 2, end - 1, end, end + 1})
-            if (length < bytes.size()) lengths.insert(length);
+        if (bytes[start])
+            lengths.insert({start + kHeader / 2, (start + kHeader + end) / 2, end - 1, end, end + 10});
         start = end;
     }
+    lengths.erase(lengths.lower_bound(bytes.size()), lengths.end());
     const std::string cut = folder + "cut.tst";
     for (size_t length : lengths) {
         WriteBytes(cut, Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(length)));
@@ -212,7 +214,11 @@ TEST_F(LayoutPackageTest, TruncatedPackageWritesOnlyWholeEntries)
         while (whole < LayoutPackage::kEntryCount && ends[whole] <= length) ++whole;
         ASSERT_EQ(result.entriesRead, whole) << length;
         ASSERT_FALSE(result.complete);
-        for (const auto& [name, content] : Contents(other)) {
+        const std::map<std::string, Bytes> written = Contents(other);
+        size_t presentBefore = 0;
+        for (int index = 0; index < whole; ++index) presentBefore += files.count(package.EntryName(index));
+        ASSERT_EQ(written.size(), presentBefore) << length;
+        for (const auto& [name, content] : written) {
             int index = 0;
             while (package.EntryName(index) != name) ++index;
             ASSERT_LT(index, whole) << name << " at length " << length;

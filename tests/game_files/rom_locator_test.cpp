@@ -134,7 +134,7 @@ TEST(RomSearch, ListHoldsAtMostOneThousandFolders)
 {
     TemporaryTree tree;
     const std::string root = tree.Folder("ROMs");
-    char name[8];
+    char name[16];
     for (int i = 0; i < 1005; ++i) {
         std::snprintf(name, sizeof name, "f%04d", i);
         fs::create_directory(root + name);
