@@ -133,11 +133,19 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
         {"sound bank 8", File(Patched(good, sound + 136, 1, 8)), no_file, {}},
         {"sound slot 224", File(Patched(good, sound + 3 * 17 + 12, 1, 224)), no_file, {}},
         {"sound position -1", File(Patched(good, sound + 2, 4, 0xFFFFFFFF)), no_file, {}},
+        // A fade level is a rise count less a fall count, -63..63; a lit segment's brightness doubles it.
+        {"segment fade level 2^31 - 1",
+         File(Patched(good, segments + fade_level, 4, 0x7FFFFFFF)),
+         no_file,
+         {}},
+        {"lamp fade level -64", File(Patched(good, lamps + fade_level, 4, uint32_t(-64))), no_file, {}},
         // Odd values that are read in their sound form.
         {"switch byte 2", File(Patched(good, main_block, 1, 2)), no_file, Patched(good, main_block, 1, 1)},
         {"DUART enable byte 5", File(Patched(good, duart1 + 21, 1, 5)), no_file,
          Patched(good, duart1 + 21, 1, 1)},
         {"CPU model 68020", File(Patched(good, cpu + 22 * 4, 4, 8)), no_file, good},
+        {"segment fade level -63", File(Patched(good, segments + fade_level, 4, uint32_t(-63))), no_file,
+         Patched(good, segments + fade_level, 4, uint32_t(-63))},
         // A packed file that does not hold together is passed over for "STATE".
         {"packed bytes altered", File(good), File(Patched(other_packed, 30, 1, other_packed[30] ^ 0x40)),
          good},

@@ -51,8 +51,9 @@ TEST(ExportList, IsExactlyTheFrontEndsEntries)
 TEST_F(LibraryTest, EveryOtherExportBeforeInitialiseDoesNothingAndReturnsZero)
 {
     std::map<std::string, double> results;
-#define CALL_WITH_ZEROS(name, result, arguments) \
-    if (std::string(#name) != "SYSTEM6Initialise") results[#name] = CallWithZeros(core.name);
+#define CALL_WITH_ZEROS(prefix, Name, result, arguments)   \
+    if (std::string(#prefix #Name) != "SYSTEM6Initialise") \
+        results[#prefix #Name] = CallWithZeros(core.prefix##Name);
     VANTREL_EXPORTS(CALL_WITH_ZEROS)
 #undef CALL_WITH_ZEROS
     for (const auto& [name, value] : results) EXPECT_EQ(value, name == "GetDLLVersion" ? 1.0 : 0.0) << name;
@@ -103,9 +104,9 @@ void ExpectRoundTrip(const char* field, void (*set)(uint8_t, T), T (*get)(uint8_
 TEST_F(LibraryTest, TubeAndHopperSettingsReadBack)
 {
     ASSERT_EQ(core.SYSTEM6Initialise(), 1);
-#define TUBE_ROUND_TRIP(unused, Field, T) \
+#define TUBE_ROUND_TRIP(unused, Field, T, ...) \
     ExpectRoundTrip<T>("tube " #Field, core.SYSTEM6Set##Field, core.SYSTEM6Get##Field, 8);
-#define HOPPER_ROUND_TRIP(unused, Field, T) \
+#define HOPPER_ROUND_TRIP(unused, Field, T, ...) \
     ExpectRoundTrip<T>("hopper " #Field, core.SetHopper##Field, core.GetHopper##Field, 2);
     VANTREL_TUBE_FIELDS(TUBE_ROUND_TRIP, _)
     VANTREL_HOPPER_FIELDS(HOPPER_ROUND_TRIP, _)

@@ -8,7 +8,7 @@
 #include <dlfcn.h>
 
 #include "test_files.h"
-#include "vantrel_exports.h"
+#include "vantrel.h"
 
 constexpr int32_t frame_cycles = 133333;  // one 60 Hz frame at 8 MHz
 

@@ -25,6 +25,8 @@ constexpr size_t tubes = 48315;  // 37 bytes each
 constexpr size_t sound = 48611;  // 17 bytes per channel, then the registers
 constexpr size_t trailer = 48754;
 constexpr size_t size = 48765;
+// Inside the lamp and segment blocks: item 0's fade level (55 bytes per item).
+constexpr size_t fade_level = 10;
 }  // namespace state_file
 
 // A little-endian value of `width` bytes at `offset`.

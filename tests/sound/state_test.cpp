@@ -1,13 +1,36 @@
-// The chip's block of the saved machine state.
+// The chip's block of the saved machine state, written and read through the state file's field list.
 #include "sound_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+
+#include "state_fields.h"
+#include "state_walkers.h"
 
 namespace {
 
-using Block = std::array<uint8_t, SoundChip::state_size>;
+using Block = std::array<uint8_t, state::block_size[state::sound_block]>;
+
+Block Save(SoundChip& chip)
+{
+    std::vector<uint8_t> bytes;
+    StateWriter writer(bytes);
+    state::SoundFields(writer, chip);
+    Block block{};
+    EXPECT_EQ(bytes.size(), block.size());
+    std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
+    return block;
+}
+
+// Stores the block's values without the state file's range check: what the chip makes of any bytes.
+void Load(SoundChip& chip, const Block& block)
+{
+    StateReader reader(block.data(), block.size());
+    state::SoundFields(reader, chip);
+    EXPECT_TRUE(reader.UsedExactly());
+}
 
 TEST(SoundState, BlockLayout)
 {
@@ -23,8 +46,7 @@ TEST(SoundState, BlockLayout)
     chip->ready = 1;
     chip->busy = 0x0B0C0D0E;
     chip->latched = 77;
-    Block block{};
-    chip->SaveState(block.data());
+    const Block block = Save(*chip);
 
     // Channel c takes 17 bytes from 17 * c: playing, spare, position, spare (4), stopped, spare, slot, spare (4).
     const Block expected = [] {
@@ -52,10 +74,8 @@ TEST(SoundState, LoadThenSaveGivesTheSameBytes)
     Block block;
     for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7 + 3);
     auto chip = std::make_unique<SoundChip>();
-    chip->LoadState(block.data());
-    Block again{};
-    chip->SaveState(again.data());
-    EXPECT_EQ(again, block);
+    Load(*chip, block);
+    EXPECT_EQ(Save(*chip), block);
     EXPECT_EQ(chip->bank, block[136]);
     EXPECT_EQ(chip->latched, block[142]);
 }
@@ -70,14 +90,13 @@ TEST(SoundState, LoadedNonsenseIsHarmless)
     chip->AttachAudio(&audio);
     chip->Start();
     for (const auto& [slot, position] : {std::pair{250, 0}, std::pair{1, -5}, std::pair{1, 1 << 30}}) {
-        Block block{};
-        chip->SaveState(block.data());
+        Block block = Save(*chip);
         block[0] = 1;  // playing
         block[12] = static_cast<uint8_t>(slot);
         for (int i = 0; i < 4; ++i) block[2 + i] = static_cast<uint8_t>(uint32_t(position) >> (8 * i));
         block[136] = 200;  // bank
         block[137] = 1;    // ready
-        chip->LoadState(block.data());
+        Load(*chip, block);
         chip->Feed();
         EXPECT_EQ(audio.left, std::vector<int16_t>(3000, 0));
         EXPECT_EQ(chip->playing[0], 0);

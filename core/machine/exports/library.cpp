@@ -42,6 +42,13 @@ __attribute__((destructor)) void FreeLibrary()
     library = nullptr;
 }
 
+// Takes the address of every listed export, so the library does not link (-Wl,--no-undefined) while
+// one of them has no definition.
+#define VANTREL_ADDRESS(prefix, Name, result, arguments) reinterpret_cast<const void*>(&prefix##Name),
+[[maybe_unused]] __attribute__((used))
+const void* const listed_exports[] = {VANTREL_EXPORTS(VANTREL_ADDRESS)};
+#undef VANTREL_ADDRESS
+
 }  // namespace
 
 VANTREL_EXPORT float GetDLLVersion()

@@ -8,9 +8,15 @@
 
 #include "system6.h"
 #include "sound/audio_out.h"
+#include "vantrel_exports.h"
 
 // Exports keep their plain C names; everything else of the library stays hidden.
 #define VANTREL_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Every export declared as the list gives it, so a definition of another type does not compile.
+#define VANTREL_DECLARE(prefix, Name, result, arguments) VANTREL_EXPORT result prefix##Name arguments;
+VANTREL_EXPORTS(VANTREL_DECLARE)
+#undef VANTREL_DECLARE
 
 struct Library {
     SYSTEM6 machine;

@@ -40,9 +40,12 @@ void StrobeMatrixFields(W& w, StrobeMatrix& m)
     for (int i = 0; i < StrobeMatrix::items; ++i) {
         w.Field(m.on[i]);
         w.Field(m.bright[i]);
-        for (int32_t* field :
-             {m.level, m.last_level, m.fade_level, m.peak_on, m.off_acc, m.last_on, m.reserved_a, m.rise_step,
-              m.fall_step, m.fall_time, m.rise_time, m.reserved_b, m.reserved_c})
+        w.Field(m.level[i]);
+        w.Field(m.last_level[i]);
+        // A rise count less a fall count; a lit segment's brightness is computed from it.
+        w.Bounded(m.fade_level[i], -StrobeMatrix::max_level, StrobeMatrix::max_level);
+        for (int32_t* field : {m.peak_on, m.off_acc, m.last_on, m.reserved_a, m.rise_step, m.fall_step,
+                               m.fall_time, m.rise_time, m.reserved_b, m.reserved_c})
             w.Field(field[i]);
         w.Field(m.floor[i]);
     }

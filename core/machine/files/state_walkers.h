@@ -4,10 +4,11 @@
 // are little-endian in the width of their field.
 //
 // What the lists call on a walker:
-//   Field(x)         any integer field
-//   Flag(x)          a byte that the reader turns into 0 or 1
-//   Index(x, end)    a field that indexes something: the checker accepts 0..end-1 only
-//   CpuWords(cpu)    the CPU's 57 state words, restored through the CPU's own masking restore
+//   Field(x)            any integer field
+//   Flag(x)             a byte that the reader turns into 0 or 1
+//   Index(x, end)       a field that indexes something: the checker accepts 0..end-1 only
+//   Bounded(x, lo, hi)  a field whose arithmetic is sized for lo..hi: the checker accepts those only
+//   CpuWords(cpu)       the CPU's 57 state words, restored through the CPU's own masking restore
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,11 @@ public:
     void Flag(uint8_t& value) { Field(value); }
     template <class T>
     void Index(T& value, int64_t)
+    {
+        Field(value);
+    }
+    template <class T>
+    void Bounded(T& value, int64_t, int64_t)
     {
         Field(value);
     }
@@ -84,10 +90,15 @@ public:
     }
     void Flag(uint8_t&) { Take<uint8_t>(); }
     template <class T>
-    void Index(T&, int64_t end)
+    void Index(T& value, int64_t end)
+    {
+        Bounded(value, 0, end - 1);
+    }
+    template <class T>
+    void Bounded(T&, int64_t low, int64_t high)
     {
         int64_t value = Take<T>();
-        if (value < 0 || value >= end) in_range = false;
+        if (value < low || value > high) in_range = false;
     }
     // Any words will do: the restore keeps each within its legal bits.
     void CpuWords(mc68000&)
@@ -113,6 +124,11 @@ public:
     void Flag(uint8_t& value) { value = Take<uint8_t>() != 0; }
     template <class T>
     void Index(T& value, int64_t)
+    {
+        value = Take<T>();
+    }
+    template <class T>
+    void Bounded(T& value, int64_t, int64_t)
     {
         value = Take<T>();
     }

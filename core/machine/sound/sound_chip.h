@@ -24,7 +24,6 @@ public:
     static constexpr uint32_t queue_target = 3000;   // Feed tops up while fewer bytes are queued
     static constexpr int32_t ready_delay = 15;       // cycles from a stop or a sample's end to ready
     static constexpr uint32_t start_frequency = 8000;
-    static constexpr size_t state_size = 143;  // bytes of the saved state block
 
     SoundChip();
     SoundChip(const SoundChip&) = delete;
@@ -63,10 +62,6 @@ public:
             }
         }
     }
-
-    // The saved state block: state_size bytes, little-endian, in the state file's field order.
-    void SaveState(uint8_t* block) const;
-    void LoadState(const uint8_t* block);
 
     // Sound ROM and decoded samples (not saved).
     std::vector<uint8_t> sound_rom;               // rom_length bytes

@@ -1,0 +1,64 @@
+// The game screen's pool of 50 working images. Every picture the game screen measures or works on goes
+// through a slot taken for one operation and released after it; files are read whole through the bounded
+// file reader and decoded from memory, and nothing here writes a file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "frontend/game/image_slot.h"
+
+namespace platform {
+class Window;
+}
+
+enum class ImageLoad {
+    kFailed,
+    kLoaded,     // the slot holds the file's own 32-bit PNG
+    kConverted,  // the slot holds a 32-bit image that the file is not (another format or depth)
+};
+
+class ImageSlotPool {
+public:
+    static constexpr int kSlotCount = 50;
+    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
+    static constexpr uint32_t kMaxSide = 16384;  // pixels; larger pictures are refused before decoding
+
+    // Message boxes of the pool are owned by `owner`. FreeImage is initialised once for the whole program.
+    explicit ImageSlotPool(const platform::Window* owner = nullptr);
+    // Releases every slot still held.
+    ~ImageSlotPool();
+    ImageSlotPool(const ImageSlotPool&) = delete;
+    ImageSlotPool& operator=(const ImageSlotPool&) = delete;
+
+    void SetOwner(const platform::Window* owner) { owner_ = owner; }
+
+    // The first slot by index that is not in use, now in use; -1 when all are taken.
+    int TakeSlot();
+    // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
+    // Only BMP, PNG and PSD files are taken: another file, one that cannot be read or decoded, or one larger
+    // than kMaxSide pixels a side shows "This is not a valid bitmap file. You must use a .png, .bmp, or .psd
+    // file", a failed conversion "The file could not be converted to 32 Bit PNG please use a different Image
+    // file" (both titled "Zelko - Error!"), and the slot is left free. The file itself is never written:
+    // the editor's import, which makes the layout's pictures 32-bit PNG files, saves a kConverted image
+    // itself (inside the layout folder only, through a temporary file and a rename).
+    ImageLoad LoadImageSlot(const char* path, int slot);
+    // Unloads the slot's image and frees the slot.
+    void FreeImageSlot(int slot);
+
+    // The loaders' image-size probe: the picture's width and height, measured through a slot that is freed
+    // again. It reads the picture's header only and neither converts nor writes anything. False, with the
+    // size 0, when no slot is free or the file is not a picture LoadImageSlot takes (reported as it does).
+    bool ProbeImageSize(const char* path, float& width, float& height);
+
+    ImageSlot& operator[](int slot) { return slots_.at(static_cast<size_t>(slot)); }
+    const ImageSlot& operator[](int slot) const { return slots_.at(static_cast<size_t>(slot)); }
+
+private:
+    ImageLoad Load(const char* path, int slot, bool pixels);
+    void Report(const char* text) const;
+
+    const platform::Window* owner_;
+    std::array<ImageSlot, kSlotCount> slots_;
+};

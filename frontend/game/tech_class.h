@@ -1,0 +1,73 @@
+// The game screen's binding to one core library: loads the library of the layout's core type, binds every
+// entry by name into its slot and reaches the core only through guarded calls named after the entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "frontend/game/tech_class_entries.h"
+#include "frontend/game/tech_class_module.h"
+
+namespace platform {
+class Window;
+}
+
+// The machine file's TECH value: which core library runs the layout.
+enum CoreType : uint8_t {
+    kCoreImpact = 0,  // SYSTEM6, "../release64/libVantrel.so"
+    kCoreEpoch = 1,   // "../release64/libQuennet.so", not part of this system
+    kCoreMpu4 = 2,    // "../release64/libDrelwin.so", not part of this system
+};
+
+class TechClass {
+public:
+    explicit TechClass(CoreModuleOpener opener = OpenCoreLibrary);
+    // Unloads the library: the next TechClass that loads it gets a fresh machine.
+    ~TechClass();
+    TechClass(const TechClass&) = delete;
+    TechClass& operator=(const TechClass&) = delete;
+
+    // Loads the library of `coreType` and binds its entries. Every missing library or entry is reported in a
+    // message box titled "Error" owned by `owner`, and binding goes on with the next entry. The core's
+    // initialise, ROM-load (with the four ROM paths, null for none, and the flash flag, used during the call
+    // only) and reset entries are called as soon as they are bound. An unknown core type binds nothing.
+    // Always returns 1: the game screen goes on with whatever was bound.
+    int32_t Load(const platform::Window* owner, int coreType, const char* rom1, const char* rom2,
+                 const char* rom3, const char* rom4, uint8_t flash);
+    // Frees the library and unbinds every entry; every guarded call then does nothing or yields 0.
+    void Unload();
+
+    bool IsLoaded() const { return module_ != nullptr; }
+    const char* LibraryPath() const { return libraryPath_; }  // null until Load picked one
+    int32_t CyclesPerFrame() const { return cyclesPerFrame_; }
+    int32_t FramesPerSecond() const { return framesPerSecond_; }
+    // The result of the last Run the emulation step made (0 before any).
+    int32_t LastRun() const { return lastRun_; }
+    void SetLastRun(int32_t cycles) { lastRun_ = cycles; }
+
+    // The guarded calls, one per entry (tech_class_entries.h): `tech.SetOptoStart(reel, step)`,
+    // `tech.GetCounterIn(tube)`, `tech.Run(budget)`; `tech.Run.IsBound()` tells whether the entry is bound.
+    // Initialise, LoadROM and Reset are called by Load only.
+#define TECH_CLASS_DECLARE_ENTRY(prefix, Name, result, arguments) CoreEntry<result arguments> Name;
+    TECH_CLASS_ENTRIES(TECH_CLASS_DECLARE_ENTRY)
+#undef TECH_CLASS_DECLARE_ENTRY
+
+private:
+    CoreEntryBase& Entry(CoreSlot slot)
+    {
+        return *entries_[static_cast<size_t>(slot)];
+    }
+    // Binds one entry by name; a missing library or entry is reported as "Could not initialise Dll : <name>".
+    void BindEntry(CoreSlot slot, const char* name);
+    void Report(const char* text) const;
+
+    CoreModuleOpener opener_;
+    std::unique_ptr<CoreModule> module_;
+    const char* libraryPath_ = nullptr;
+    const platform::Window* owner_ = nullptr;
+    int32_t lastRun_ = 0;
+    int32_t cyclesPerFrame_ = 0;
+    int32_t framesPerSecond_ = 0;
+    std::array<CoreEntryBase*, kCoreSlotCount> entries_{};
+};
