@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// Core types, chosen by the exact TECH text: the index into kTechNames.
-constexpr uint8_t kCoreImpact = 0;
-constexpr uint8_t kCoreEpoch = 1;
-constexpr uint8_t kCoreMpu4 = 2;
+#include "frontend/game/tech_class.h"  // CoreType
+
+// The TECH texts that choose a core type, indexed by the type.
 constexpr const char* kTechNames[] = {"IMPACT", "EPOCH", "MPU4"};
 
 constexpr int kBoardCount = 4;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include "frontend/game/layout_package.h"
 #include "seed_walker.h"
 #include "temporary_tree.h"
 
 namespace {
+
+using case_name::PrintTo;
 
 class LayoutFilesTest : public testing::Test {
 protected:

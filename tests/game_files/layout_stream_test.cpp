@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <functional>
 
 #include "seed_walker.h"
 
 namespace {
+
+using case_name::PrintTo;
 
 using Bytes = std::vector<uint8_t>;
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <sstream>
 
 #include "frontend/game/machine_file.h"
 #include "temporary_tree.h"
 
 namespace {
+
+using case_name::PrintTo;
 
 // Every field of a MachineInfo that differs from a fresh one, as text, so a case compares one string.
 std::string Describe(const MachineInfo& info)
@@ -74,11 +78,6 @@ const MachineCase kCases[] = {
     {"BoardsWithoutDigits", "NUMBOARDS:two;", "load=5,5,5,5,5,5"},
     {"NegativeBoardsAreNone", "NUMBOARDS:-1;", "load=5,5,5,5,5,5"},
 };
-
-void PrintTo(const MachineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class MachineFileTable : public testing::TestWithParam<MachineCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <vector>
 
 #include "frontend/game/machine_file.h"
@@ -7,6 +9,8 @@
 #include "temporary_tree.h"
 
 namespace {
+
+using case_name::PrintTo;
 
 struct Found {
     RomKind kind;
@@ -100,11 +104,6 @@ const SearchCase kCases[] = {
      {{kProgramRom, 0, 0, nullptr}},
      kProgramBox},
 };
-
-void PrintTo(const SearchCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class RomSearchTable : public testing::TestWithParam<SearchCase> {};
 
