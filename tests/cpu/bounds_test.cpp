@@ -99,12 +99,12 @@ TEST_P(ChkLong, TrapsOutsideZeroToTheBound)
         c.d(1) = r.bound;
         c.set_ccr(ccr_x | ccr_z | ccr_v | ccr_c | (r.negative ? 0 : ccr_n));
         if (!r.traps) {
-            EXPECT_EQ(c.run(), 0);
+            EXPECT_EQ(c.run(), own_cost(0x4101));
             EXPECT_EQ(c.reg_pc, program_start + 2);
             EXPECT_EQ(c.ccr(), ccr_x | ccr_z | ccr_v | ccr_c | ccr_n);
             continue;
         }
-        EXPECT_EQ(c.run(), 40);
+        EXPECT_EQ(c.run(), own_cost(0x4101) + 40);
         const uint32_t after = ccr_x | ccr_z | ccr_v | ccr_c | (r.negative ? ccr_n : 0);
         expect_trap_frame_68020(c, 6, program_start + 2, 0x2700 | after);
     }
@@ -156,7 +156,7 @@ TEST_P(Chk2Cmp2, FlagsAndTrap)
             }
             c.set_ccr(before);
             const bool traps = chk2 && r.c;
-            EXPECT_EQ(c.run(), traps ? 40 : 0);
+            EXPECT_EQ(c.run(), own_cost(opcode) + (traps ? 40 : 0));
             const uint32_t after = (before & (ccr_x | ccr_n | ccr_v)) | (r.c ? ccr_c : 0) | (r.z ? ccr_z : 0);
             EXPECT_EQ(c.ccr(), after);
             if (traps)
@@ -204,7 +204,7 @@ TEST(Bounds, Chk2ReadsBothBoundsInOrder)
     word.a(0) = 0x5;
     word.poke16(program_start + 0x14, 0x0001);
     word.poke16(program_start + 0x16, 0x0009);
-    EXPECT_EQ(word.run(), 0);
+    EXPECT_EQ(word.run(), own_cost(0x02FA));
     auto a = word.accesses();
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(a[1], (bus_event{bus_op::read16, program_start + 2, 6, 0x8800}));
@@ -232,7 +232,7 @@ TEST(Bounds, Chk2WithAFullFormatIndex)
     c.d(3) = 0x15;
     c.poke8(0x12010, 0x10);
     c.poke8(0x12011, 0x20);
-    EXPECT_EQ(c.run(), 6);
+    EXPECT_EQ(c.run(), own_cost(0x00F0) + 6);
     EXPECT_EQ(c.reg_pc, program_start + 10);
     EXPECT_EQ(c.ccr(), 0u);
 }

@@ -124,7 +124,7 @@ TEST(TasCas, CasComparesLikeTheHost)
                 c.d(1) = update;
                 poke_sized(c, bytes, 0x3000, operand);
                 c.set_ccr(ccr_x);
-                ASSERT_EQ(c.run(), equal ? 3 : 0);
+                ASSERT_EQ(c.run(), own_cost(uint16_t(opcode)) + (equal ? 3 : 0));
                 ASSERT_EQ(c.ccr(), ccr_x | compare_ccr(bytes, compare, operand))
                     << bytes << std::hex << " " << compare << " " << operand;
                 ASSERT_EQ(peek_sized(c, bytes, 0x3000), equal ? update & mask : operand);
@@ -155,7 +155,7 @@ TEST(TasCas, CasWordsAndAccessesInOrder)
     c.d(0) = 0x1234;
     c.d(1) = 0xFFFF5678;
     c.poke16(0x3010, 0x1234);
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(0x0CE8) + 3);
     EXPECT_EQ(c.reg_pc, program_start + 6);
     const auto a = c.accesses();
     ASSERT_EQ(a.size(), 5u);
@@ -217,7 +217,7 @@ TEST(TasCas, Cas2BothEqualWritesFirstThenSecond)
     cas2_run c(cas2_w, cas2_first, cas2_second, 0x8000, 0x0001);
     c.d(0) = 0xFFFF8000;
     c.d(2) = 0x00000001;
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(cas2_w) + 3);
     EXPECT_EQ(c.ccr(), ccr_z);
     const auto a = c.accesses();
     ASSERT_EQ(a.size(), 6u);  // opcode, extension long, two reads, two writes
@@ -235,7 +235,7 @@ TEST(TasCas, Cas2FirstDifferentReadsBothAndWritesNothing)
     cas2_run c(cas2_l, cas2_first, cas2_second, 0, 0x22222222);
     c.d(0) = 1;
     c.d(2) = 0x22222222;
-    EXPECT_EQ(c.run(), 0);
+    EXPECT_EQ(c.run(), own_cost(cas2_l));
     EXPECT_EQ(c.ccr(), ccr_n | ccr_c);
     EXPECT_EQ(c.d(0), 0u);
     EXPECT_EQ(c.d(2), 0x22222222u);
@@ -274,7 +274,7 @@ TEST(TasCas, Cas2AddressesThroughDataRegisters)
     c.a(0) = 0x5000;
     c.d(0) = 0;
     c.d(2) = 7;
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(cas2_l) + 3);
     EXPECT_EQ(c.peek32(0x3000), 0x11111111u);
     EXPECT_EQ(c.peek32(0x4000), 0x33333333u);
 }

@@ -138,6 +138,8 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
         {"DUART enable byte 5", File(Patched(good, duart1 + 21, 1, 5)), no_file,
          Patched(good, duart1 + 21, 1, 1)},
         {"CPU model 68020", File(Patched(good, cpu + 22 * 4, 4, 8)), no_file, good},
+        {"CPU interrupt cycles past the budget", File(Patched(good, cpu + 42 * 4, 4, 0x80000400)), no_file,
+         Patched(good, cpu + 42 * 4, 4, 7 * 50)},
         // A packed file that does not hold together is passed over for "STATE".
         {"packed bytes altered", File(good), File(Patched(other_packed, 30, 1, other_packed[30] ^ 0x40)),
          good},
