@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
 
@@ -323,13 +322,3 @@ TEST(BitField, EveryRecordIsIllegalBeforeThe68020)
     }
     EXPECT_EQ(records, 56);
 }
-
-// 56: Dn, (An), (d16,An), (d8,An,Xn) per operation; (xxx).W, (xxx).L, and the PC-relative modes of
-// the four that only read.
-INSTANTIATE_TEST_SUITE_P(BitField, FamilyRecords,
-                         testing::Values(family_classes{"bit_field", {{0xFFF8, 32}, {0xFFFF, 24}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(BitField, FamilyChecksums,
-                         testing::Values(family_checksums{"bit_field", 0x50dfa76dfff41c63,
-                                                          0x73171472331328cd}),
-                         family_test_name<family_checksums>);

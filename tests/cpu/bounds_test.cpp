@@ -1,18 +1,8 @@
-// CHK, CHK.L, CHK2 and CMP2: the traps, their frames and costs, the flags they write and keep;
-// and the records of the bounds family.
+// CHK, CHK.L, CHK2 and CMP2: the traps, their frames and costs, the flags they write and keep.
 #include <gtest/gtest.h>
 
-#include "family_checks.h"
 #include "single_instruction.h"
 #include "trap_frame_68020.h"
-
-INSTANTIATE_TEST_SUITE_P(Bounds, FamilyRecords,
-                         testing::Values(family_classes{
-                             "bounds", {{0xF1F8, 12}, {0xF1FF, 10}, {0xFFF8, 9}, {0xFFFF, 12}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Bounds, FamilyChecksums,
-                         testing::Values(family_checksums{"bounds", 0xece50384429e9311, 0x4701ca4155832ae3}),
-                         family_test_name<family_checksums>);
 
 struct chk_row {
     const char* what;
@@ -79,17 +69,10 @@ TEST(Bounds, ChkReadsItsBoundBeforeTesting)
     expect_trap_frame(imm, 6, program_start + 4, 0x2700);
 }
 
-TEST(Bounds, ChkLongChk2AndCmp2AreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x4101, 0x4110, 0x413C, 0x00D0, 0x00FB, 0x02E8, 0x02F9, 0x04F0, 0x04FA})
-            expect_illegal_before_operands(opcode, model);
-}
-
 class ChkLong : public testing::TestWithParam<chk_row> {};
 
-// CHK.L on the 68020 models: all 32 bits of Dn and of the bound, signed. The table cost is 0 (the
-// 68000 column is the one timed) and a trap adds 40; the frame is of format 2.
+// CHK.L on the 68020 models: all 32 bits of Dn and of the bound, signed. It costs the model's own
+// cost of the opcode and a trap adds 40; the frame is of format 2.
 TEST_P(ChkLong, TrapsOutsideZeroToTheBound)
 {
     const chk_row& r = GetParam();

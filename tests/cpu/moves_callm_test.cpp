@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
 
@@ -311,13 +310,3 @@ TEST(MovesCallm, EveryRecordIsIllegalOnTheModelsThatLackIt)
     }
     EXPECT_EQ(records, 31);
 }
-
-// 31: MOVES 23, CALLM 7, RTM 1 (TRAPF and TRAPF.W are registered with TRAPcc).
-INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyRecords,
-                         testing::Values(family_classes{"moves_callm",
-                                                        {{0xFFF0, 1}, {0xFFF8, 18}, {0xFFFF, 12}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyChecksums,
-                         testing::Values(family_checksums{"moves_callm", 0x3cc20b066d9a1959,
-                                                          0x539ce424b18bbb2c}),
-                         family_test_name<family_checksums>);

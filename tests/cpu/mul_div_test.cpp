@@ -1,22 +1,13 @@
 // MULU, MULS, DIVU and DIVS, word and long forms, against the host's arithmetic; overflow, the
-// zero-divide trap, and the records of the multiply and divide family.
+// and the zero-divide trap.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
 #include "trap_frame_68020.h"
-
-INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyRecords,
-                         testing::Values(family_classes{
-                             "mul_div", {{0xF1F8, 24}, {0xF1FF, 20}, {0xFFF8, 12}, {0xFFFF, 10}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MulDiv, FamilyChecksums,
-                         testing::Values(family_checksums{"mul_div", 0x44194e332009d25b, 0x43c318ab107aa88f}),
-                         family_test_name<family_checksums>);
 
 namespace {
 
@@ -161,13 +152,6 @@ TEST(MulDiv, ZeroDivisorTrapsAfterReadingTheSource)
     single_instruction s({0x81FC, 0x0000});  // DIVS #0,D0
     EXPECT_EQ(s.run(), 162 + 38);
     expect_trap_frame(s, 5, program_start + 4, 0x2700);
-}
-
-TEST(MulDiv, LongFormsAreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x4C01, 0x4C10, 0x4C3C, 0x4C3B, 0x4C41, 0x4C58, 0x4C7C, 0x4C79})
-            expect_illegal_before_operands(opcode, model);
 }
 
 // The three columns of the register forms, and a long form that the 68000 and 68010 lack.

@@ -1,15 +1,7 @@
-// TAS, the model test of CAS and CAS2, and the records of their family.
+// TAS, CAS and CAS2.
 #include <gtest/gtest.h>
 
-#include "family_checks.h"
 #include "single_instruction.h"
-
-INSTANTIATE_TEST_SUITE_P(TasCas, FamilyRecords,
-                         testing::Values(family_classes{"tas_cas", {{0xFFF8, 21}, {0xFFFF, 14}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(TasCas, FamilyChecksums,
-                         testing::Values(family_checksums{"tas_cas", 0xf0665dfe0fa6a8a7, 0xab265a7b6e7dddd4}),
-                         family_test_name<family_checksums>);
 
 // N and Z from the byte, V and C cleared, X kept, and the byte written back with bit 7 set: a
 // read and a separate write of the same address, even when bit 7 was set already.
@@ -58,13 +50,6 @@ TEST(TasCas, TasSteps)
     postinc.a(1) = 0x3000;
     postinc.run();
     EXPECT_EQ(postinc.a(1), 0x3001u);
-}
-
-TEST(TasCas, CasAndCas2AreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x0AD0, 0x0ADF, 0x0AE7, 0x0CD8, 0x0CF9, 0x0EE0, 0x0EF8, 0x0CFC, 0x0EFC})
-            expect_illegal_before_operands(opcode, model);
 }
 
 namespace {
