@@ -61,15 +61,16 @@ void mc68000::apply_model_words()
     cyc_movem_l = m.movem_l;
     cyc_shift = m.shift;
     cyc_reset = m.reset;
+    // Every model is timed with the 68000's costs; the later models pay their own cost only for
+    // the opcodes that the 68000 lacks.
+    cyc_instruction = charged_cycles(cpu_type);
+    cyc_exception = exception_cycle_table[0];
 }
 
 void mc68000::set_cpu_type(uint32_t model)
 {
     cpu_type = model;
     apply_model_words();
-    // The machine times every model with the 68000 tables.
-    cyc_instruction = op_cycle_table[0];
-    cyc_exception = exception_cycle_table[0];
 }
 
 void mc68000::pulse_reset()

@@ -148,7 +148,7 @@ public:
     int32_t cyc_movem_l = 0;
     int32_t cyc_shift = 0;
     int32_t cyc_reset = 0;
-    const uint8_t* cyc_instruction = nullptr;  // the selected model's column of the cycle table
+    const uint8_t* cyc_instruction = nullptr;  // the cycle column charged (charged_cycles)
     const uint8_t* cyc_exception = nullptr;    // the selected model's exception cycle table
     uint32_t address_space = 1;                // 1 data, 2 program
     int32_t cycles_left = 0;
@@ -158,7 +158,8 @@ public:
     const uint8_t (*op_cycle_table)[65536] = nullptr;
 
 private:
-    // Sets the words that follow from the model: address_mask, sr_mask and the nine cycle words.
+    // Sets the words that follow from the model: address_mask, sr_mask, the nine cycle words and
+    // the two cycle tables.
     void apply_model_words();
     // A new vector read for every exception but the interrupt.
     void take_vector(uint32_t vector);

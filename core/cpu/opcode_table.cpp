@@ -94,6 +94,10 @@ void build_opcode_tables(const op_record_list& records, opcode_tables& tables)
             if (sub == 0) break;
         }
     }
+    for (int later = 0; later < 2; ++later)
+        for (uint32_t opcode = 0; opcode < 0x10000; ++opcode)
+            tables.later_model_charged[later][opcode] =
+                tables.cycles[0][opcode] ? tables.cycles[0][opcode] : tables.cycles[later + 1][opcode];
 }
 
 const opcode_tables& shared_opcode_tables()
@@ -104,4 +108,18 @@ const opcode_tables& shared_opcode_tables()
         return t;
     }();
     return *tables;
+}
+
+const uint8_t* charged_cycles(uint32_t cpu_type)
+{
+    const opcode_tables& t = shared_opcode_tables();
+    switch (cpu_type) {
+        case M68010:
+            return t.later_model_charged[0];
+        case M68EC020:
+        case M68020:
+            return t.later_model_charged[1];
+        default:
+            return t.cycles[0];
+    }
 }

@@ -48,6 +48,10 @@ void op_illegal(mc68000& cpu);
 struct opcode_tables {
     m68k_handler jump[65536];
     uint8_t cycles[3][65536];
+    // What a restored 68010 (row 0) or 68EC020/68020 (row 1) is charged: the 68000 column, and
+    // the model's own column for the opcodes that the 68000 lacks (0 in its column), so that
+    // every instruction those models run costs at least one cycle.
+    uint8_t later_model_charged[2][65536];
     const op_handler_entry* record[65536];  // nullptr where the opcode has no record
 };
 
@@ -60,6 +64,10 @@ void build_opcode_tables(const op_record_list& records, opcode_tables& tables);
 
 // The tables of the registered families, built on first use and shared by every object.
 const opcode_tables& shared_opcode_tables();
+
+// The cycle column that execute charges on a model: the 68000 column on the 68000 (and on any
+// value that is not a model), the later_model_charged row on the others.
+const uint8_t* charged_cycles(uint32_t cpu_type);
 
 // Appends one record; the family helpers call it.
 void add_record(op_record_list& records, m68k_handler handler, uint16_t mask, uint16_t match,

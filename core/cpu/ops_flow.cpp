@@ -24,14 +24,6 @@ void branch_32(mc68000& c)
     c.reg_pc += d32 - 4;
 }
 
-// The long branches and RTD have no 68000 cost (the 68000 lacks them), and the restored models
-// run on the 68000's table: charged nothing, a loop through them would never use up its budget
-// and execute would never return. They are charged their own model's cost instead.
-void charge_model_cost(mc68000& c)
-{
-    c.cycles_left -= c.op_cycle_table[c.model_68020_up() ? 2 : 1][c.reg_ir];
-}
-
 template <int CC>
 void op_b_s(mc68000& c)
 {
@@ -59,7 +51,6 @@ void op_b_l(mc68000& c)
         c.exception_illegal();
         return;
     }
-    charge_model_cost(c);
     if (condition_holds<CC>(c))
         branch_32(c);
     else
@@ -84,7 +75,6 @@ void op_bra_l(mc68000& c)
         c.exception_illegal();
         return;
     }
-    charge_model_cost(c);
     branch_32(c);
     end_slice_on_self_jump(c);
 }
@@ -108,7 +98,6 @@ void op_bsr_l(mc68000& c)
         c.exception_illegal();
         return;
     }
-    charge_model_cost(c);
     uint32_t d32 = c.read_imm_32();
     c.push_32(c.reg_pc);
     c.reg_pc += d32 - 4;
@@ -179,7 +168,6 @@ void op_rtd(mc68000& c)
         c.exception_illegal();
         return;
     }
-    charge_model_cost(c);
     uint32_t new_pc = c.pull_32();
     c.reg_da[15] += sext16(c.read_imm_16());
     c.reg_pc = new_pc;

@@ -1,4 +1,5 @@
 // The 57 words of the core that a saved machine state carries.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -47,8 +48,6 @@ void mc68000::restore_state_words(const uint32_t words[state_word_count])
     // A state file is outside input: keep every word that indexes a table or steers the run
     // state within its legal bits, and take the model's own masks and cycle words.
     apply_model_words();
-    cyc_instruction = op_cycle_table[0];
-    cyc_exception = exception_cycle_table[0];
     reg_ir &= 0xFFFF;
     flag_t1 &= 0x8000 & sr_mask;
     flag_t0 &= 0x4000 & sr_mask;
@@ -57,4 +56,9 @@ void mc68000::restore_state_words(const uint32_t words[state_word_count])
     int_mask &= 0x700;
     int_level &= 0x700;
     stopped &= 3;
+    // A state is saved between execute calls, so the interrupt cycles it still owes are those of
+    // interrupts taken while stopped: at most one per level. Any larger count would wrap the next
+    // call's budget into one of billions of cycles.
+    const uint32_t dearest = *std::max_element(cyc_exception, cyc_exception + 256);
+    int_cycles = std::min(int_cycles, 7 * dearest);
 }

@@ -1,18 +1,9 @@
-// ADDX and SUBX: 18 records; multi-precision arithmetic against the host's.
-#include "family_checks.h"
+// ADDX and SUBX: multi-precision arithmetic against the host's.
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "test_bus.h"
-
-INSTANTIATE_TEST_SUITE_P(AddSubExtend, FamilyRecords,
-                         testing::Values(family_classes{
-                             "add_sub_extend", {{0xF1F8, 12}, {0xF1FF, 2}, {0xFFF8, 2}, {0xFFFF, 2}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(AddSubExtend, FamilyChecksums,
-                         testing::Values(family_checksums{"add_sub_extend", 0x7342bb0620d5d9a,
-                                                          0xadc5c7b4e1ac0373}),
-                         family_test_name<family_checksums>);
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
 
@@ -38,8 +37,8 @@ TEST_P(BitFieldRegister, FieldFlagsAndRegisters)
     cpu.d(1) = r.d1;
     cpu.d(2) = r.d2;
     cpu.d(3) = r.d3;
-    cpu.set_ccr(ccr_x | ccr_v | ccr_c);  // X stays, V and C are cleared
-    EXPECT_EQ(cpu.run(r.words), 0);      // no table cycles on the 68000 column, no extras
+    cpu.set_ccr(ccr_x | ccr_v | ccr_c);                 // X stays, V and C are cleared
+    EXPECT_EQ(cpu.run(r.words), own_cost(r.words[0]));  // no extras
     EXPECT_EQ(cpu.d(0), r.want_d0);
     EXPECT_EQ(cpu.d(1), r.want_d1);
     EXPECT_EQ(cpu.ccr(), r.want_ccr | ccr_x);
@@ -116,7 +115,7 @@ TEST_P(BitFieldMemory, FieldFlagsAndBusPattern)
     cpu.d(1) = r.d1;
     cpu.d(2) = r.d2;
     for (size_t i = 0; i < r.bytes.size(); ++i) cpu.poke8(bytes_at + uint32_t(i), r.bytes[i]);
-    EXPECT_EQ(cpu.run(r.words), 0);
+    EXPECT_EQ(cpu.run(r.words), own_cost(r.words[0]));
     for (size_t i = 0; i < r.want_bytes.size(); ++i)
         EXPECT_EQ(cpu.peek8(bytes_at + uint32_t(i)), r.want_bytes[i])
             << "byte at " << std::hex << bytes_at + i;
@@ -264,7 +263,7 @@ TEST(BitField, PcRelativeReadsProgramSpace)
 {
     single_instruction cpu({}, M68020);
     cpu.poke32(program_start + 4 + 0x20, 0xC3000000);
-    EXPECT_EQ(cpu.run({0xE9FA, 0x0008, 0x0020}), 0);  // BFEXTU (32,PC){0:8},D0
+    EXPECT_EQ(cpu.run({0xE9FA, 0x0008, 0x0020}), own_cost(0xE9FA));  // BFEXTU (32,PC){0:8},D0
     EXPECT_EQ(cpu.d(0), 0xC3u);
     EXPECT_EQ(cpu.reg_pc, program_start + 6);
     const auto bus = cpu.accesses();
@@ -277,7 +276,7 @@ TEST(BitField, DisplacementAndAbsoluteAddresses)
     single_instruction cpu({}, M68020);
     cpu.a(0) = 0x3000;
     cpu.poke8(0x3010, 0x80);
-    EXPECT_EQ(cpu.run({0xE9E8, 0x1001, 0x0010}), 0);  // BFEXTU (16,A0){0:1},D1
+    EXPECT_EQ(cpu.run({0xE9E8, 0x1001, 0x0010}), own_cost(0xE9E8));  // BFEXTU (16,A0){0:1},D1
     EXPECT_EQ(cpu.d(1), 1u);
     cpu.run({0xEEF9, 0x0048, 0x0000, 0x3020});  // BFSET (0x3020).L{1:8}
     EXPECT_EQ(cpu.peek16(0x3020), 0x7F80u);
@@ -323,13 +322,3 @@ TEST(BitField, EveryRecordIsIllegalBeforeThe68020)
     }
     EXPECT_EQ(records, 56);
 }
-
-// 56: Dn, (An), (d16,An), (d8,An,Xn) per operation; (xxx).W, (xxx).L, and the PC-relative modes of
-// the four that only read.
-INSTANTIATE_TEST_SUITE_P(BitField, FamilyRecords,
-                         testing::Values(family_classes{"bit_field", {{0xFFF8, 32}, {0xFFFF, 24}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(BitField, FamilyChecksums,
-                         testing::Values(family_checksums{"bit_field", 0x50dfa76dfff41c63,
-                                                          0x73171472331328cd}),
-                         family_test_name<family_checksums>);

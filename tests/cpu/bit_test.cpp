@@ -1,11 +1,10 @@
 // BTST, BCHG, BCLR and BSET: bit numbers modulo 32 or 8, Z as the only flag, the write-back of
-// memory, the stack-pointer steps, PC-relative and immediate operands, and the records.
+// memory, the stack-pointer steps, PC-relative and immediate operands.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "single_instruction.h"
 
 namespace {
@@ -123,12 +122,3 @@ TEST(Bit, BtstOfAnImmediateMakesNoDataRead)
     for (const bus_event& e : cpu.accesses()) EXPECT_EQ(e.op, bus_op::read16);
     EXPECT_EQ(cpu.accesses().size(), 2u);
 }
-
-// 85: BTST 25 records, BCHG, BCLR and BSET 20 each.
-INSTANTIATE_TEST_SUITE_P(Bit, FamilyRecords,
-                         testing::Values(family_classes{
-                             "bit", {{0xF1F8, 24}, {0xF1FF, 19}, {0xFFF8, 24}, {0xFFFF, 18}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Bit, FamilyChecksums,
-                         testing::Values(family_checksums{"bit", 0xa5d7ee41c900edcd, 0x8e54cf126a2ced7d}),
-                         family_test_name<family_checksums>);

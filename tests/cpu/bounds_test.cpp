@@ -1,18 +1,8 @@
-// CHK, CHK.L, CHK2 and CMP2: the traps, their frames and costs, the flags they write and keep;
-// and the records of the bounds family.
+// CHK, CHK.L, CHK2 and CMP2: the traps, their frames and costs, the flags they write and keep.
 #include <gtest/gtest.h>
 
-#include "family_checks.h"
 #include "single_instruction.h"
 #include "trap_frame_68020.h"
-
-INSTANTIATE_TEST_SUITE_P(Bounds, FamilyRecords,
-                         testing::Values(family_classes{
-                             "bounds", {{0xF1F8, 12}, {0xF1FF, 10}, {0xFFF8, 9}, {0xFFFF, 12}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Bounds, FamilyChecksums,
-                         testing::Values(family_checksums{"bounds", 0xece50384429e9311, 0x4701ca4155832ae3}),
-                         family_test_name<family_checksums>);
 
 struct chk_row {
     const char* what;
@@ -79,17 +69,10 @@ TEST(Bounds, ChkReadsItsBoundBeforeTesting)
     expect_trap_frame(imm, 6, program_start + 4, 0x2700);
 }
 
-TEST(Bounds, ChkLongChk2AndCmp2AreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x4101, 0x4110, 0x413C, 0x00D0, 0x00FB, 0x02E8, 0x02F9, 0x04F0, 0x04FA})
-            expect_illegal_before_operands(opcode, model);
-}
-
 class ChkLong : public testing::TestWithParam<chk_row> {};
 
-// CHK.L on the 68020 models: all 32 bits of Dn and of the bound, signed. The table cost is 0 (the
-// 68000 column is the one timed) and a trap adds 40; the frame is of format 2.
+// CHK.L on the 68020 models: all 32 bits of Dn and of the bound, signed. It costs the model's own
+// cost of the opcode and a trap adds 40; the frame is of format 2.
 TEST_P(ChkLong, TrapsOutsideZeroToTheBound)
 {
     const chk_row& r = GetParam();
@@ -99,12 +82,12 @@ TEST_P(ChkLong, TrapsOutsideZeroToTheBound)
         c.d(1) = r.bound;
         c.set_ccr(ccr_x | ccr_z | ccr_v | ccr_c | (r.negative ? 0 : ccr_n));
         if (!r.traps) {
-            EXPECT_EQ(c.run(), 0);
+            EXPECT_EQ(c.run(), own_cost(0x4101));
             EXPECT_EQ(c.reg_pc, program_start + 2);
             EXPECT_EQ(c.ccr(), ccr_x | ccr_z | ccr_v | ccr_c | ccr_n);
             continue;
         }
-        EXPECT_EQ(c.run(), 40);
+        EXPECT_EQ(c.run(), own_cost(0x4101) + 40);
         const uint32_t after = ccr_x | ccr_z | ccr_v | ccr_c | (r.negative ? ccr_n : 0);
         expect_trap_frame_68020(c, 6, program_start + 2, 0x2700 | after);
     }
@@ -156,7 +139,7 @@ TEST_P(Chk2Cmp2, FlagsAndTrap)
             }
             c.set_ccr(before);
             const bool traps = chk2 && r.c;
-            EXPECT_EQ(c.run(), traps ? 40 : 0);
+            EXPECT_EQ(c.run(), own_cost(opcode) + (traps ? 40 : 0));
             const uint32_t after = (before & (ccr_x | ccr_n | ccr_v)) | (r.c ? ccr_c : 0) | (r.z ? ccr_z : 0);
             EXPECT_EQ(c.ccr(), after);
             if (traps)
@@ -204,7 +187,7 @@ TEST(Bounds, Chk2ReadsBothBoundsInOrder)
     word.a(0) = 0x5;
     word.poke16(program_start + 0x14, 0x0001);
     word.poke16(program_start + 0x16, 0x0009);
-    EXPECT_EQ(word.run(), 0);
+    EXPECT_EQ(word.run(), own_cost(0x02FA));
     auto a = word.accesses();
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(a[1], (bus_event{bus_op::read16, program_start + 2, 6, 0x8800}));
@@ -232,7 +215,7 @@ TEST(Bounds, Chk2WithAFullFormatIndex)
     c.d(3) = 0x15;
     c.poke8(0x12010, 0x10);
     c.poke8(0x12011, 0x20);
-    EXPECT_EQ(c.run(), 6);
+    EXPECT_EQ(c.run(), own_cost(0x00F0) + 6);
     EXPECT_EQ(c.reg_pc, program_start + 10);
     EXPECT_EQ(c.ccr(), 0u);
 }

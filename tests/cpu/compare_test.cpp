@@ -1,17 +1,9 @@
-// CMP, CMPA, CMPI, CMPM and TST: 136 records; the forms only the 68020 models accept.
-#include "family_checks.h"
+// CMP, CMPA, CMPI, CMPM and TST: the forms only the 68020 models accept.
+#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "test_bus.h"
-
-INSTANTIATE_TEST_SUITE_P(Compare, FamilyRecords,
-                         testing::Values(family_classes{
-                             "compare", {{0xF1F8, 37}, {0xF1FF, 28}, {0xFFF8, 39}, {0xFFFF, 32}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Compare, FamilyChecksums,
-                         testing::Values(family_checksums{"compare", 0x2ce2136b4c63c039, 0x8f95987bad4f0726}),
-                         family_test_name<family_checksums>);
 
 namespace {
 

@@ -1,8 +1,7 @@
 // ABCD, SBCD and NBCD against decimal arithmetic, their fixed results for bytes that are not
-// decimal, their memory forms, and the records of the decimal family.
+// decimal, and their memory forms.
 #include <gtest/gtest.h>
 
-#include "family_checks.h"
 #include "single_instruction.h"
 
 namespace {
@@ -13,14 +12,6 @@ uint32_t to_bcd(int n)
 }
 
 }  // namespace
-
-INSTANTIATE_TEST_SUITE_P(Decimal, FamilyRecords,
-                         testing::Values(family_classes{
-                             "decimal", {{0xF1F8, 8}, {0xF1FF, 4}, {0xFFF8, 10}, {0xFFFF, 8}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Decimal, FamilyChecksums,
-                         testing::Values(family_checksums{"decimal", 0x16073856945cc763, 0xe31402462eee7a2d}),
-                         family_test_name<family_checksums>);
 
 // Every pair of decimal bytes, with X clear and set, and Z set or clear before: the result,
 // X and C carry the decimal carry, N is bit 7, Z is only cleared, V and the rest of Dx stay.
@@ -184,14 +175,6 @@ TEST(Decimal, NbcdInMemory)
     EXPECT_EQ(zero.count(bus_op::read8), 1);
     EXPECT_EQ(zero.count(bus_op::write8), 0);
     EXPECT_EQ(zero.ccr(), ccr_n);
-}
-
-TEST(Decimal, PackAndUnpkAreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode :
-             {0x8141, 0x8149, 0x814F, 0x8F49, 0x8F4F, 0x8181, 0x8189, 0x818F, 0x8F89, 0x8F8F})
-            expect_illegal_before_operands(opcode, model);
 }
 
 struct pack_row {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <sstream>
 
-#include "test_bus.h"
+#include "opcode_table.h"
+#include "single_instruction.h"
 
 namespace {
 
@@ -157,5 +159,31 @@ TEST(Execute, StopWithAPendingInterruptTakesItAndStillEndsTheSlice)
         EXPECT_EQ(cpu.stopped, stays_stopped ? 1u : 0u);
         EXPECT_EQ(cpu.reg_pc, stays_stopped ? 0x1004u : 0x4000u);
         EXPECT_EQ(used, stays_stopped ? 1004 : 1004 + 44);
+    }
+}
+
+// Every instruction uses up part of the budget, on every model: an opcode that cost nothing would
+// let a stream of it keep execute from ever returning. Each opcode runs once from the same start,
+// its extension words 0.
+TEST(Execute, EveryOpcodeCostsAtLeastOneCycleOnEveryModel)
+{
+    for (uint32_t model : {M68000, M68010, M68EC020, M68020}) {
+        single_instruction c({}, model);
+        c.logging = false;
+        int free_opcodes = 0;
+        std::ostringstream first;
+        for (uint32_t opcode = 0; opcode < 0x10000; ++opcode) {
+            std::fill(std::begin(c.reg_da), std::end(c.reg_da), 0);
+            c.set_sr_no_int(0x2700);
+            c.a(7) = stack_top;
+            c.reg_vbr = 0;
+            c.stopped = 0;
+            if (c.run({uint16_t(opcode), 0, 0, 0, 0, 0}) >= 1) continue;
+            if (++free_opcodes == 1) {
+                const op_handler_entry* r = shared_opcode_tables().record[opcode];
+                first << std::hex << opcode << " " << (r ? r->name : "op_illegal");
+            }
+        }
+        EXPECT_EQ(free_opcodes, 0) << "model " << model << ", first " << first.str();
     }
 }

@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          d(c, 0) = 0xFFFFFFFF;
                                          c.set_ccr(0x15);
                                      },
-                                     0,
+                                     4,
                                      [](test_bus& c) { EXPECT_EQ(d(c, 0), 0xFFFF0015u); }},
                     instruction_case{
                         "move_sr_privileged_on_68010",
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.set_cpu_type(M68010);
                                          d(c, 0) = 0xFF;
                                      },
-                                     0,
+                                     10,
                                      [](test_bus& c) { EXPECT_EQ(c.reg_sfc, 7u); }},
                     instruction_case{"movec_vbr_read",
                                      {0x4E7A, 0x9801},
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.set_cpu_type(M68010);
                                          c.reg_vbr = 0x400;
                                      },
-                                     0,
+                                     12,
                                      [](test_bus& c) { EXPECT_EQ(a(c, 1), 0x400u); }},
                     instruction_case{"movec_cacr_illegal_on_68010",
                                      {0x4E7B, 0x0002, 0x4E71},
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                     instruction_case{"movec_isp_is_a7_without_m",
                                      {0x4E7A, 0x1804},
                                      model(M68020),
-                                     0,
+                                     6,
                                      [](test_bus& c) { EXPECT_EQ(d(c, 1), 0x8000u); }},
                     instruction_case{"rte_format_error_on_68010",
                                      {0x4E73},
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.set_cpu_type(M68020);
                                          a(c, 6) = 0x1234;
                                      },
-                                     0,
+                                     6,
                                      [](test_bus& c) {
                                          EXPECT_EQ(a(c, 6), 0x7FFCu);
                                          EXPECT_EQ(a(c, 7), 0x7FECu);
@@ -510,12 +510,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          c.set_cpu_type(M68020);
                                          d(c, 0) = 0x12345680;
                                      },
-                                     0,
+                                     4,
                                      [](test_bus& c) { EXPECT_EQ(d(c, 0), 0xFFFFFF80u); }},
                     instruction_case{"coprocessor_does_nothing_on_68020",
                                      {0xF200, 0x1234},
                                      model(M68020),
-                                     0,
+                                     4,
                                      [](test_bus& c) { EXPECT_EQ(c.reg_pc, 0x1002u); }},
                     instruction_case{"cpsave_is_line1111_on_68020",
                                      {0xF100},
@@ -525,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                     instruction_case{"trapf_w_skips_its_word",
                                      {0x51FA, 0x1234},
                                      model(M68020),
-                                     0,
+                                     6,
                                      [](test_bus& c) { EXPECT_EQ(c.reg_pc, 0x1004u); }},
                     instruction_case{"bkpt_on_68010",
                                      {0x4848},

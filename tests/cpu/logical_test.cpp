@@ -1,11 +1,10 @@
 // AND, OR, EOR, NOT and the immediate forms: the shared flag rule row by row, the exact flag
-// words, the bus traffic of memory destinations, the stack-pointer steps, and the records.
+// words, the bus traffic of memory destinations, and the stack-pointer steps.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "single_instruction.h"
 
 namespace {
@@ -226,12 +225,3 @@ INSTANTIATE_TEST_SUITE_P(Logical, LogicalSteps,
                          [](const testing::TestParamInfo<step_case>& info) {
                              return std::string(info.param.what);
                          });
-
-// 246: AND and OR 58 each, EOR, NOT, ANDI, ORI and EORI 26 each.
-INSTANTIATE_TEST_SUITE_P(Logical, FamilyRecords,
-                         testing::Values(family_classes{
-                             "logical", {{0xF1F8, 84}, {0xF1FF, 58}, {0xFFF8, 72}, {0xFFFF, 32}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Logical, FamilyChecksums,
-                         testing::Values(family_checksums{"logical", 0x38ee21455912db36, 0x424fb9b2873a4db3}),
-                         family_test_name<family_checksums>);

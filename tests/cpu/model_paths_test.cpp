@@ -195,25 +195,25 @@ INSTANTIATE_TEST_SUITE_P(
                                M68020,
                                {0x4E7B, 0x0002},
                                [](single_instruction& c) { c.d(0) = 0xFFFFFFFF; },
-                               0,
+                               12,
                                [](single_instruction& c) { EXPECT_EQ(c.reg_cacr, 0xFFFFFFFFu); }},
                     model_case{"caar_read",
                                M68EC020,
                                {0x4E7A, 0x1802},
                                [](single_instruction& c) { c.reg_caar = 0x1234; },
-                               0,
+                               6,
                                [](single_instruction& c) { EXPECT_EQ(c.d(1), 0x1234u); }},
                     model_case{"dfc_keeps_three_bits",
                                M68010,
                                {0x4E7B, 0x0001},
                                [](single_instruction& c) { c.d(0) = 0x1D; },
-                               0,
+                               10,
                                [](single_instruction& c) { EXPECT_EQ(c.reg_dfc, 5u); }},
                     model_case{"usp_write",
                                M68010,
                                {0x4E7B, 0x8800},
                                [](single_instruction& c) { c.a(0) = 0x5000; },
-                               0,
+                               10,
                                [](single_instruction& c) {
                                    EXPECT_EQ(c.sp_bank[0], 0x5000u);
                                    EXPECT_EQ(c.a(7), stack_top);
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                                M68020,
                                {0x4E7B, 0x8803},
                                [](single_instruction& c) { c.a(0) = 0x6000; },
-                               0,
+                               12,
                                [](single_instruction& c) {
                                    EXPECT_EQ(c.sp_bank[6], 0x6000u);
                                    EXPECT_EQ(c.a(7), stack_top);
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                M68020,
                                {0x4E7B, 0x8804},
                                [](single_instruction& c) { c.a(0) = 0x6000; },
-                               0,
+                               12,
                                [](single_instruction& c) { EXPECT_EQ(c.a(7), 0x6000u); }},
                     // With M set the master stack is A7 and the interrupt stack the inactive slot.
                     model_case{"msp_read_with_m",
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.sp_bank[6] = 0x6000;
                                    c.set_sr_no_int(0x3000);
                                },
-                               0,
+                               6,
                                [](single_instruction& c) {
                                    EXPECT_EQ(c.a(7), 0x6000u);
                                    EXPECT_EQ(c.d(1), 0x6000u);
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.set_sr_no_int(0x3000);
                                    c.a(0) = 0x7000;
                                },
-                               0,
+                               12,
                                [](single_instruction& c) {
                                    EXPECT_EQ(c.sp_bank[4], 0x7000u);
                                    c.set_sr_no_int(0x2000);
@@ -329,12 +329,13 @@ INSTANTIATE_TEST_SUITE_P(
                    no_setup,
                    34,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, handler_of(4)); }},
-        // TRAPT: format 2 with the next instruction's address and the TRAPT's own.
+        // TRAPT: its own 4 cycles and the trap's 34; format 2 with the next instruction's address
+        // and the TRAPT's own.
         model_case{"trapt",
                    M68EC020,
                    {0x50FC},
                    no_setup,
-                   34,
+                   38,
                    [](single_instruction& c) {
                        EXPECT_EQ(c.reg_pc, handler_of(7));
                        EXPECT_EQ(c.a(7), stack_top - 12);
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                    M68020,
                    {0x56FB, 0x1234, 0x5678},
                    [](single_instruction& c) { c.set_ccr(ccr_z); },
-                   0,
+                   8,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1006u); }},
         model_case{"trapcc_illegal_on_68010",
                    M68010,
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                    M68EC020,
                    {0x49C2},
                    [](single_instruction& c) { c.d(2) = 0x1234567F; },
-                   0,
+                   4,
                    [](single_instruction& c) {
                        EXPECT_EQ(c.d(2), 0x7Fu);
                        EXPECT_EQ(c.ccr(), 0u);
@@ -386,25 +387,25 @@ INSTANTIATE_TEST_SUITE_P(
                    M68020,
                    {0xF040},
                    no_setup,
-                   0,
+                   4,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1002u); }},
         model_case{"cpdbcc_does_nothing",
                    M68EC020,
                    {0xF048},
                    no_setup,
-                   0,
+                   4,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1002u); }},
         model_case{"cptrapcc_does_nothing",
                    M68020,
                    {0xF07C},
                    no_setup,
-                   0,
+                   4,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1002u); }},
         model_case{"cpbcc_does_nothing",
                    M68020,
                    {0xF0C1},
                    no_setup,
-                   0,
+                   4,
                    [](single_instruction& c) { EXPECT_EQ(c.reg_pc, 0x1002u); }},
         // ...and are line-1111 exceptions on the 68010, with a format-0 frame.
         model_case{"cpgen_line1111_on_68010",

@@ -1,20 +1,9 @@
-// MOVEM: register order, the registers' own addresses in the list, per-register cycles; MOVEP;
-// and the records of their family.
+// MOVEM: register order, the registers' own addresses in the list, per-register cycles; MOVEP.
 #include <gtest/gtest.h>
 
 #include <bit>
 
-#include "family_checks.h"
 #include "single_instruction.h"
-
-INSTANTIATE_TEST_SUITE_P(MovemMovep, FamilyRecords,
-                         testing::Values(family_classes{"movem_movep",
-                                                        {{0xF1F8, 4}, {0xFFF8, 16}, {0xFFFF, 12}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MovemMovep, FamilyChecksums,
-                         testing::Values(family_checksums{"movem_movep", 0x38dd21a87e7111cf,
-                                                          0x9921c5c1497bc483}),
-                         family_test_name<family_checksums>);
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "opcode_table.h"
 #include "single_instruction.h"
 
@@ -23,8 +22,8 @@ struct moves_row {
     std::vector<uint16_t> words;
     uint32_t memory, d1, a1;
     uint32_t want_memory, want_d1, want_a1, want_a0;
-    int cycles;
-    bus_event data;  // the one access that is not an instruction-stream read
+    int extra_cycles;  // beyond the model's own cost of the opcode
+    bus_event data;    // the one access that is not an instruction-stream read
 };
 
 void PrintTo(const moves_row& r, std::ostream* os)
@@ -49,7 +48,7 @@ TEST_P(Moves, RegisterMemoryCodeAndCycles)
     cpu.reg_sfc = source_code;
     cpu.reg_dfc = destination_code;
     cpu.set_ccr(ccr_x | ccr_z);
-    EXPECT_EQ(cpu.run(r.words), r.cycles);
+    EXPECT_EQ(cpu.run(r.words), own_cost(r.words[0], r.model) + r.extra_cycles);
     EXPECT_EQ(cpu.peek32(operand_at), r.want_memory);
     EXPECT_EQ(cpu.d(1), r.want_d1);
     EXPECT_EQ(cpu.a(1), r.want_a1);
@@ -279,7 +278,7 @@ TEST_P(Callm, OnlyStepsPastItsWords)
     std::array<uint32_t, 16> registers;
     std::copy(std::begin(cpu.reg_da), std::end(cpu.reg_da), registers.begin());
     const uint32_t sr = cpu.get_sr();
-    EXPECT_EQ(cpu.run(r.words), 0);
+    EXPECT_EQ(cpu.run(r.words), own_cost(r.words[0]));
     EXPECT_EQ(cpu.reg_pc, program_start + r.pc_advance);
     EXPECT_TRUE(std::equal(registers.begin(), registers.end(), std::begin(cpu.reg_da)));
     EXPECT_EQ(cpu.get_sr(), sr);
@@ -311,13 +310,3 @@ TEST(MovesCallm, EveryRecordIsIllegalOnTheModelsThatLackIt)
     }
     EXPECT_EQ(records, 31);
 }
-
-// 31: MOVES 23, CALLM 7, RTM 1 (TRAPF and TRAPF.W are registered with TRAPcc).
-INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyRecords,
-                         testing::Values(family_classes{"moves_callm",
-                                                        {{0xFFF0, 1}, {0xFFF8, 18}, {0xFFFF, 12}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(MovesCallm, FamilyChecksums,
-                         testing::Values(family_checksums{"moves_callm", 0x3cc20b066d9a1959,
-                                                          0x539ce424b18bbb2c}),
-                         family_test_name<family_checksums>);

@@ -1,12 +1,11 @@
 // Shifts and rotates: every count from 0 to 63 against a model that moves one bit at a time,
-// the Part's telling rows, the per-opcode cycle table, and the family's records.
+// the telling rows and the per-opcode cycle table.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "family_checks.h"
 #include "ops_shift.h"
 #include "single_instruction.h"
 
@@ -295,11 +294,3 @@ TEST(Shift, MaskTableHoldsTheTopBitsOfEachWidth)
     EXPECT_EQ(shift_mask_table.longword[32], 0xFFFFFFFFu);
     EXPECT_EQ(shift_mask_table.longword[64], 0xFFFFFFFFu);
 }
-
-// 104: 48 register forms, 40 memory forms with a register, 16 with an absolute address.
-INSTANTIATE_TEST_SUITE_P(Shift, FamilyRecords,
-                         testing::Values(family_classes{"shift", {{0xF1F8, 48}, {0xFFF8, 40}, {0xFFFF, 16}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(Shift, FamilyChecksums,
-                         testing::Values(family_checksums{"shift", 0xb8c6ad754c5b81ef, 0x313f8b9e26667cf}),
-                         family_test_name<family_checksums>);

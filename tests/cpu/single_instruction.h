@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "opcode_table.h"
 #include "test_bus.h"
 
 // Condition-code bits of the SR.
@@ -22,6 +23,12 @@ constexpr uint32_t stack_top = 0x8000;
 constexpr uint32_t handler_of(uint32_t vector)
 {
     return 0x10000 + 0x100 * vector;
+}
+
+// What an opcode that the 68000 lacks costs on a later model: the model's own column.
+inline int own_cost(uint16_t opcode, uint32_t model = M68020)
+{
+    return shared_opcode_tables().cycles[model == M68010 ? 1 : 2][opcode];
 }
 
 struct single_instruction : test_bus {

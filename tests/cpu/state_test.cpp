@@ -165,6 +165,7 @@ TEST(StateWords, RestoreKeepsEveryWordWithinItsLegalBits)
     EXPECT_EQ(cpu.cyc_shift, 1);
     EXPECT_EQ(cpu.cyc_reset, 132);
     EXPECT_EQ(cpu.cyc_instruction, cpu.op_cycle_table[0]);
+    EXPECT_EQ(cpu.int_cycles, 7 * 50u);  // an interrupt of each level at the dearest vector's cost
 }
 
 TEST(StateWords, RestoreOfAnUnknownModelSelectsThe68000)
@@ -178,6 +179,7 @@ TEST(StateWords, RestoreOfAnUnknownModelSelectsThe68000)
     EXPECT_EQ(cpu.sr_mask, 0xA71Fu);
 }
 
+// A restored later model is timed as a 68000, and pays its own cost for what the 68000 lacks.
 TEST(StateWords, AnotherModelKeepsTheTimingOfThe68000)
 {
     test_bus cpu;
@@ -190,7 +192,14 @@ TEST(StateWords, AnotherModelKeepsTheTimingOfThe68000)
     EXPECT_EQ(cpu.flag_m, 2u);
     EXPECT_EQ(cpu.address_mask, 0xFFFFFFFFu);
     EXPECT_EQ(cpu.sr_mask, 0xF71Fu);
-    EXPECT_EQ(cpu.cyc_instruction, cpu.op_cycle_table[0]);
+    int other = 0;
+    for (uint32_t opcode = 0; opcode < 0x10000; ++opcode) {
+        const uint8_t m68000 = cpu.op_cycle_table[0][opcode];
+        other += cpu.cyc_instruction[opcode] != (m68000 ? m68000 : cpu.op_cycle_table[2][opcode]);
+    }
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(cpu.cyc_instruction[0x4E71], 4);  // NOP as on the 68000, not the 68020's 2
+    EXPECT_EQ(cpu.cyc_instruction[0x49C0], 4);  // EXTB.L D0, which the 68000 lacks
 }
 
 // With a hostile state restored the core still runs: a halted core only passes time, and an
@@ -209,3 +218,54 @@ TEST(StateWords, AHostileStateRunsSafely)
     EXPECT_EQ(cpu.int_ack_levels, std::vector<int>{7});
     EXPECT_GT(cpu.execute(0), 0);
 }
+
+namespace {
+
+// A state word that once kept one execute call from ending near its budget, and the opcode that
+// fills memory from the restored PC on.
+struct runaway_state {
+    const char* what;
+    int word;
+    uint32_t value;
+    uint16_t opcode;
+};
+
+void PrintTo(const runaway_state& r, std::ostream* os)
+{
+    *os << r.what;
+}
+
+}  // namespace
+
+class RunawayState : public testing::TestWithParam<runaway_state> {};
+
+// One call of 1,000 cycles from the restored state runs at most 1,000 instructions and returns
+// about its budget. Should the call run away, the 2,000th Clock call ends it.
+TEST_P(RunawayState, OneCallEndsNearItsBudget)
+{
+    const runaway_state& r = GetParam();
+    test_bus cpu;
+    cpu.start(0x1000, {0x4E71});
+    auto words = legal_words();
+    words[43] = 0;  // running
+    words[r.word] = r.value;
+    for (uint32_t address = words[24]; address < words[24] + 0x2000; address += 2)
+        cpu.poke16(address, r.opcode);
+    cpu.restore_state_words(words.data());
+    cpu.clock_calls.clear();
+    cpu.on_clock = [](test_bus& bus, int) {
+        if (bus.clock_calls.size() == 2000) bus.cycles_left = 0;
+    };
+    const int used = cpu.execute(1000);
+    EXPECT_LE(cpu.clock_calls.size(), 1000u);
+    EXPECT_GE(used, 1000);
+    EXPECT_LT(used, 1100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RunawayState,
+    testing::Values(runaway_state{"interrupt_cycles_that_wrap_the_budget", 42, 0x80000400, 0x4E71},
+                    runaway_state{"a_68020_running_extb", 22, M68020, 0x49C0},
+                    runaway_state{"a_68020_running_a_coprocessor_form", 22, M68020, 0xF200},
+                    runaway_state{"a_68010_running_move_from_ccr", 22, M68010, 0x42C0}),
+    [](const testing::TestParamInfo<runaway_state>& info) { return std::string(info.param.what); });

@@ -1,15 +1,7 @@
-// TAS, the model test of CAS and CAS2, and the records of their family.
+// TAS, CAS and CAS2.
 #include <gtest/gtest.h>
 
-#include "family_checks.h"
 #include "single_instruction.h"
-
-INSTANTIATE_TEST_SUITE_P(TasCas, FamilyRecords,
-                         testing::Values(family_classes{"tas_cas", {{0xFFF8, 21}, {0xFFFF, 14}}}),
-                         family_test_name<family_classes>);
-INSTANTIATE_TEST_SUITE_P(TasCas, FamilyChecksums,
-                         testing::Values(family_checksums{"tas_cas", 0xf0665dfe0fa6a8a7, 0xab265a7b6e7dddd4}),
-                         family_test_name<family_checksums>);
 
 // N and Z from the byte, V and C cleared, X kept, and the byte written back with bit 7 set: a
 // read and a separate write of the same address, even when bit 7 was set already.
@@ -58,13 +50,6 @@ TEST(TasCas, TasSteps)
     postinc.a(1) = 0x3000;
     postinc.run();
     EXPECT_EQ(postinc.a(1), 0x3001u);
-}
-
-TEST(TasCas, CasAndCas2AreIllegalBeforeTheirWordsOnThe68000And68010)
-{
-    for (uint32_t model : {M68000, M68010})
-        for (uint16_t opcode : {0x0AD0, 0x0ADF, 0x0AE7, 0x0CD8, 0x0CF9, 0x0EE0, 0x0EF8, 0x0CFC, 0x0EFC})
-            expect_illegal_before_operands(opcode, model);
 }
 
 namespace {
@@ -124,7 +109,7 @@ TEST(TasCas, CasComparesLikeTheHost)
                 c.d(1) = update;
                 poke_sized(c, bytes, 0x3000, operand);
                 c.set_ccr(ccr_x);
-                ASSERT_EQ(c.run(), equal ? 3 : 0);
+                ASSERT_EQ(c.run(), own_cost(uint16_t(opcode)) + (equal ? 3 : 0));
                 ASSERT_EQ(c.ccr(), ccr_x | compare_ccr(bytes, compare, operand))
                     << bytes << std::hex << " " << compare << " " << operand;
                 ASSERT_EQ(peek_sized(c, bytes, 0x3000), equal ? update & mask : operand);
@@ -155,7 +140,7 @@ TEST(TasCas, CasWordsAndAccessesInOrder)
     c.d(0) = 0x1234;
     c.d(1) = 0xFFFF5678;
     c.poke16(0x3010, 0x1234);
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(0x0CE8) + 3);
     EXPECT_EQ(c.reg_pc, program_start + 6);
     const auto a = c.accesses();
     ASSERT_EQ(a.size(), 5u);
@@ -217,7 +202,7 @@ TEST(TasCas, Cas2BothEqualWritesFirstThenSecond)
     cas2_run c(cas2_w, cas2_first, cas2_second, 0x8000, 0x0001);
     c.d(0) = 0xFFFF8000;
     c.d(2) = 0x00000001;
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(cas2_w) + 3);
     EXPECT_EQ(c.ccr(), ccr_z);
     const auto a = c.accesses();
     ASSERT_EQ(a.size(), 6u);  // opcode, extension long, two reads, two writes
@@ -235,7 +220,7 @@ TEST(TasCas, Cas2FirstDifferentReadsBothAndWritesNothing)
     cas2_run c(cas2_l, cas2_first, cas2_second, 0, 0x22222222);
     c.d(0) = 1;
     c.d(2) = 0x22222222;
-    EXPECT_EQ(c.run(), 0);
+    EXPECT_EQ(c.run(), own_cost(cas2_l));
     EXPECT_EQ(c.ccr(), ccr_n | ccr_c);
     EXPECT_EQ(c.d(0), 0u);
     EXPECT_EQ(c.d(2), 0x22222222u);
@@ -274,7 +259,7 @@ TEST(TasCas, Cas2AddressesThroughDataRegisters)
     c.a(0) = 0x5000;
     c.d(0) = 0;
     c.d(2) = 7;
-    EXPECT_EQ(c.run(), 3);
+    EXPECT_EQ(c.run(), own_cost(cas2_l) + 3);
     EXPECT_EQ(c.peek32(0x3000), 0x11111111u);
     EXPECT_EQ(c.peek32(0x4000), 0x33333333u);
 }

@@ -146,6 +146,8 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
         {"CPU model 68020", File(Patched(good, cpu + 22 * 4, 4, 8)), no_file, good},
         {"segment fade level -63", File(Patched(good, segments + fade_level, 4, uint32_t(-63))), no_file,
          Patched(good, segments + fade_level, 4, uint32_t(-63))},
+        {"CPU interrupt cycles past the budget", File(Patched(good, cpu + 42 * 4, 4, 0x80000400)), no_file,
+         Patched(good, cpu + 42 * 4, 4, 7 * 50)},
         // A packed file that does not hold together is passed over for "STATE".
         {"packed bytes altered", File(good), File(Patched(other_packed, 30, 1, other_packed[30] ^ 0x40)),
          good},

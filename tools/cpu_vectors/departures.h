@@ -1,63 +1,61 @@
-// The reviewed lists of the ways in which the core departs from the chip on purpose.
+// The reviewed lists of the ways in which the core departs from the chip on purpose. Each departure
+// names the records it covers and its reason, and is exactly as wide as the reason: it applies
+// only to the vectors that meet the condition the reason names, and states both the chip's value
+// and ours, so that a vector outside the reason, or a chip that does not behave as the reason
+// says, still fails.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "vector_state.h"
 
+// A count of cycles in which we differ from the chip.
 struct cycle_departure {
-    std::regex records;  // the names of the records it covers
-    int difference;      // our cycles minus the chip's
-    std::string reason;
-};
-
-const std::vector<cycle_departure>& documented_departures();
-
-// A cycle departure whose size depends on the operands, because the chip's time does and ours
-// does not: every difference (ours minus the chip's) from `least` to `most` is accepted.
-struct cycle_range_departure {
     std::regex records;
-    int least, most;
+    // Ours minus the chip's count for a vector that meets the reason's condition; nothing for
+    // any other vector.
+    std::function<std::optional<int>(const vector_state&)> difference;
     std::string reason;
 };
 
-const std::vector<cycle_range_departure>& operand_cycle_departures();
+const std::vector<cycle_departure>& cycle_departures();
 
-// True when `ours - chip` is a documented departure of the record `record_name`, of either kind.
-bool is_documented_departure(const std::string& record_name, int ours, int chip);
+// True when `ours - chip` is what a departure of the record `record_name` states for the vector.
+bool is_documented_departure(const std::string& record_name, const vector_state& vector, int ours, int chip);
 
-// The parts of a final state in which a vector may differ from the chip.
-struct state_allowance {
-    uint32_t sr_bits = 0;                   // SR bits not compared
-    uint32_t data_bits[8] = {};             // bits of D0-D7 not compared
-    std::map<uint32_t, uint8_t> byte_bits;  // bits of memory bytes not compared, by address
-    bool empty() const;
-    void add(const state_allowance& other);
+// Some bits of the final state in which we differ from the chip: of the SR, of a data register
+// or of a memory byte.
+struct state_difference {
+    enum class place { sr, data_register, memory_byte };
+    place where;
+    uint32_t index;  // the register number or the address
+    uint32_t bits;
+    uint32_t chip;  // the chip's value of those bits
+    uint32_t ours;  // ours
 };
 
-// Results that the core defines and the chip computes otherwise: flags that the chip leaves
-// undefined, and results of operands outside an instruction's range. `allowance` tells what a
-// vector of the covered records may differ in (nothing, for a vector it does not concern).
 struct state_departure {
     std::regex records;
-    std::function<state_allowance(const nlohmann::json& vector)> allowance;
+    // The differences of a vector that meets the reason's condition; none for any other vector.
+    std::function<std::vector<state_difference>(const vector_state&)> differences;
     std::string reason;
 };
 
 const std::vector<state_departure>& state_departures();
 
-// What the vector of the record `record_name` may differ in, over every state departure.
-state_allowance allowed_state_differences(const std::string& record_name, const nlohmann::json& vector);
+// The differences that the state departures of the record `record_name` state for the vector.
+std::vector<state_difference> documented_state_differences(const std::string& record_name,
+                                                           const vector_state& vector);
 
 // Opcodes that the core decodes otherwise than the 68000 by design, so that no vector of them
 // can match: their vectors are skipped.
 struct decoding_departure {
-    std::regex records;  // the names of the records it covers
+    std::regex records;
     std::string reason;
 };
 

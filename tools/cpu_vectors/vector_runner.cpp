@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "departures.h"
+#include "vector_state.h"
 #include "opcode_table.h"
 
 nlohmann::json load_vector_file(const std::string& path)
@@ -90,26 +91,70 @@ void vector_runner::load_state(const nlohmann::json& s)
     cpu.poke16(cpu.reg_pc + 2, s["prefetch"][1]);
 }
 
-void vector_runner::compare_state(const nlohmann::json& s, const state_allowance& allowed,
-                                  std::vector<std::string>& differences) const
+void vector_runner::compare_state(const nlohmann::json& s, std::vector<std::string>& differences) const
 {
-    auto check = [&](const std::string& what, uint32_t ours, uint32_t chip, uint32_t ignored = 0) {
-        if ((ours & ~ignored) != (chip & ~ignored))
-            differences.push_back(what + ": " + hex(ours) + ", chip " + hex(chip));
+    auto check = [&](const std::string& what, uint32_t ours, uint32_t expected) {
+        if (ours != expected) differences.push_back(what + ": " + hex(ours) + ", chip " + hex(expected));
     };
-    for (int i = 0; i < 15; ++i)
-        check(register_keys[i], cpu.reg_da[i], s[register_keys[i]], i < 8 ? allowed.data_bits[i] : 0);
+    for (int i = 0; i < 15; ++i) check(register_keys[i], cpu.reg_da[i], s[register_keys[i]]);
     check("USP", cpu.flag_s ? cpu.sp_bank[0] : cpu.reg_da[15], s["usp"]);
     check("SSP", cpu.flag_s ? cpu.reg_da[15] : cpu.sp_bank[4], s["ssp"]);
-    check("SR", cpu.get_sr(), s["sr"], allowed.sr_bits);
+    check("SR", cpu.get_sr(), s["sr"]);
     check("PC", cpu.reg_pc, s["pc"]);
-    for (const auto& byte : s["ram"]) {
-        const uint32_t address = byte[0];
-        const auto bits = allowed.byte_bits.find(address);
-        check("byte at " + hex(address), cpu.peek8(address), byte[1],
-              bits == allowed.byte_bits.end() ? 0 : bits->second);
-    }
+    for (const auto& byte : s["ram"]) check("byte at " + hex(byte[0]), cpu.peek8(byte[0]), byte[1]);
 }
+
+namespace {
+
+// The value in a final state of the place a state difference names.
+nlohmann::json& value_at(nlohmann::json& state, const state_difference& d)
+{
+    switch (d.where) {
+        case state_difference::place::sr:
+            return state["sr"];
+        case state_difference::place::data_register:
+            return state[register_keys[d.index & 7]];
+        case state_difference::place::memory_byte:
+            break;
+    }
+    for (auto& byte : state["ram"])
+        if (uint32_t(byte[0]) == d.index) return byte[1];
+    state["ram"].push_back({d.index, 0});  // memory that a vector does not list holds 0
+    return state["ram"].back()[1];
+}
+
+std::string place_name(const state_difference& d)
+{
+    switch (d.where) {
+        case state_difference::place::sr:
+            return "SR";
+        case state_difference::place::data_register:
+            return register_keys[d.index & 7];
+        case state_difference::place::memory_byte:
+            break;
+    }
+    return "byte at " + hex(d.index);
+}
+
+// The final state we should reach: the chip's, with our values where the departures say we
+// differ. A chip value other than the one a departure states is a difference of its own.
+nlohmann::json expected_final_state(const nlohmann::json& chip_state,
+                                    const std::vector<state_difference>& departures,
+                                    std::vector<std::string>& differences)
+{
+    nlohmann::json expected = chip_state;
+    for (const state_difference& d : departures) {
+        nlohmann::json& value = value_at(expected, d);
+        const uint32_t chip = value;
+        if ((chip ^ d.chip) & d.bits)
+            differences.push_back(place_name(d) + ": the chip holds " + hex(chip & d.bits) +
+                                  " in the bits of a departure that says " + hex(d.chip & d.bits));
+        value = (chip & ~d.bits) | (d.ours & d.bits);
+    }
+    return expected;
+}
+
+}  // namespace
 
 vector_result vector_runner::run(const nlohmann::json& vector)
 {
@@ -124,20 +169,23 @@ vector_result vector_runner::run(const nlohmann::json& vector)
     load_state(vector["initial"]);
     result.cycles = cpu.execute(0);
 
-    compare_state(vector["final"], {}, result.differences);
+    compare_state(vector["final"], result.differences);
     result.state_matches = result.differences.empty();
+    const vector_state state(vector);
     if (!result.state_matches) {
-        // What is left once the documented state departures are allowed for.
-        const state_allowance allowed = allowed_state_differences(name, vector);
-        if (!allowed.empty()) {
+        // What is left once the departures are taken into account.
+        const std::vector<state_difference> departures = documented_state_differences(name, state);
+        if (!departures.empty()) {
             result.differences.clear();
-            compare_state(vector["final"], allowed, result.differences);
+            compare_state(expected_final_state(vector["final"], departures, result.differences),
+                          result.differences);
         }
     }
 
     const int chip = vector["length"];
     result.cycles_match = result.cycles == chip;
-    const bool cycles_accepted = result.cycles_match || is_documented_departure(name, result.cycles, chip);
+    const bool cycles_accepted =
+        result.cycles_match || is_documented_departure(name, state, result.cycles, chip);
     if (!cycles_accepted)
         result.differences.push_back("cycles: " + std::to_string(result.cycles) + ", chip " +
                                      std::to_string(chip) + " (" + name + ")");

@@ -6,14 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "departures.h"
 #include "test_bus.h"
 
 struct vector_result {
     bool skipped = false;                  // the vector ends in something the core does not model
     bool state_matches = false;            // exactly the chip's state
     bool cycles_match = false;             // exactly the chip's count
-    bool passed = false;                   // state and cycles match, or differ as documented
+    bool passed = false;                   // state and cycles match, or differ as departures state
     int cycles = 0;                        // ours
     std::vector<std::string> differences;  // what did not match, for --verbose
 };
@@ -28,9 +27,8 @@ public:
 
 private:
     void load_state(const nlohmann::json& state);
-    // Appends each difference from the chip's final state, but in the bits `allowed` leaves out.
-    void compare_state(const nlohmann::json& state, const state_allowance& allowed,
-                       std::vector<std::string>& differences) const;
+    // Appends each difference from a final state.
+    void compare_state(const nlohmann::json& state, std::vector<std::string>& differences) const;
 
     test_bus cpu;
 };
