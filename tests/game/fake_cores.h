@@ -11,6 +11,7 @@
 
 #include "frontend/game/tech_class.h"
 #include "tests/game/fake_core.h"
+#include "tests/game/messages_during.h"
 
 class FakeCores {
 public:
@@ -37,24 +38,6 @@ public:
     std::vector<std::string> requested;  // the paths TechClass asked for
     CoreModule* opened = nullptr;
 };
-
-// The texts of the message boxes titled `title` shown while `work` runs.
-template <class Work>
-std::vector<std::string> MessagesDuring(Work work, const std::string& title = "Error")
-{
-    setenv("ZELKO_NO_MESSAGEBOX", "1", 1);  // logged only, never shown
-    testing::internal::CaptureStderr();
-    work();
-    const std::string logged = testing::internal::GetCapturedStderr();
-    std::vector<std::string> texts;
-    const std::string prefix = title + ": ";
-    size_t start = 0;
-    for (size_t end; (end = logged.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = logged.substr(start, end - start);
-        if (line.compare(0, prefix.size(), prefix) == 0) texts.push_back(line.substr(prefix.size()));
-    }
-    return texts;
-}
 
 // Loads `tech` as the game screen does, with four ROM paths and the flash flag; the messages it shows.
 inline std::vector<std::string> LoadCore(TechClass& tech, int coreType)

@@ -63,6 +63,8 @@ struct ReelPlace {
 };
 constexpr int kReelSteps = demo::reel_steps;
 constexpr int kReelOffset = 91;
+// The opto window: the steps 0 to 3 on which the reel's opto is lit.
+constexpr uint8_t kOptoStart = demo::opto_start, kOptoEnd = demo::opto_end;
 constexpr int kReelSymbols = demo::band_stops;
 constexpr int kBandWidth = 128, kBandCell = 128, kBandHeight = kBandCell * kReelSymbols;
 constexpr ReelPlace ReelAt(int reel, float x)
@@ -71,6 +73,9 @@ constexpr ReelPlace ReelAt(int reel, float x)
     return {uint8_t(reel), OnCabinet(x, 940, 280, 630), {lamp, lamp, lamp}};
 }
 constexpr std::array<ReelPlace, demo::reel_count> kReels{{ReelAt(0, 238), ReelAt(1, 628), ReelAt(2, 1018)}};
+
+// Every lamp's light centre stands in the middle of its rectangle (fractions of its size).
+constexpr float kLightCentre = 0.5f;
 
 // Lamps with a label: the start button (which holds the start switch while pressed) and the inserts.
 constexpr LampPlace Labelled(uint16_t lamp, Rect rect, Rgb colour, LampLook look, const char* label)
@@ -159,10 +164,11 @@ struct DigitPlace {
     Rect rect;
     Rgb colour;
     uint32_t glassTop, glassRight, glassBottom, glassLeft;
+    uint8_t glassLevel, backLevel;
 };
 constexpr std::array<DigitPlace, 2> kDigits{{
-    {OnCabinet(1290, 1658, 50, 84), {255, 40, 40}, 4, 2, 4, 2},
-    {OnCabinet(1344, 1658, 50, 84), {255, 40, 40}, 4, 2, 4, 2},
+    {OnCabinet(1290, 1658, 50, 84), {255, 40, 40}, 4, 2, 4, 2, 255, 255},
+    {OnCabinet(1344, 1658, 50, 84), {255, 40, 40}, 4, 2, 4, 2, 255, 255},
 }};
 
 // Meters 0 to 3: eight digits of w x h each.
@@ -179,8 +185,9 @@ constexpr std::array<MeterPlace, 4> kMeters{{
 }};
 constexpr int kMeterDigits = 8;
 
-// Coin slots: coin lamps 0 and 1, each inserting one slot of coin mechanism 0 by click or key; the
-// mechanism's lamp outputs 0 and 1 light them while it accepts coins.
+// Coin slots: coin lamps 0 and 1, each inserting one slot of coin mechanism 0 by click or key; coin slot i
+// is lit by the mechanism's lamp output i: output 0 while it accepts cash coins, output 1 while it accepts
+// tokens (the demo's coins are all cash, so the second slot's lamp stays unlit).
 struct CoinSlotPlace {
     uint8_t coinLamp;
     Rect rect;
@@ -200,19 +207,26 @@ constexpr std::array<CoinSlotPlace, 2> kCoinSlots{{
      {120, 220, 255}},
 }};
 
-// Coin mechanism 0 as the demo program wants it: slot k takes coin code k + 1 and has lockout bit k.
+// Coin mechanism 0 as the demo program wants it: every slot fitted, slot k taking coin code k + 1 and
+// opened by lockout bit k.
 constexpr uint8_t kCoinMech = 0;
 constexpr uint8_t kCommStyleParallel = 0;
 constexpr uint32_t kCoinCycles = demo::accept_cycles;
+constexpr int kMechSlots = demo::coin_slots;
 constexpr uint8_t CoinCode(int slot)
 {
     return uint8_t(slot + 1);
 }
+constexpr uint8_t LockoutBit(int slot)
+{
+    return uint8_t(slot);
+}
 
-// Hopper 0: coins of 10; wins beyond its level go to the credits.
+// Hopper 0, enabled: coins of 10; wins beyond its level go to the credits. No payout tube is fitted.
 constexpr uint8_t kHopper = 0;
 constexpr uint8_t kHopperCoin = demo::hopper_coin_code;
 constexpr uint32_t kHopperLevel = 100, kHopperFullLevel = 500;
+static_assert(kHopperLevel < kHopperFullLevel, "a full hopper takes no coins");
 
 // One of each kind the demo program does not drive, so that every kind has a place on the layout.
 struct PlainPlace {
@@ -234,8 +248,9 @@ constexpr uint16_t kSegmentLampNumber = 16;
 struct DotPlace {
     float x, y, dotWidth, dotHeight;
     Rgb colour;
+    uint8_t glassLevel, backLevel;
 };
-constexpr DotPlace kDotDisplay = {2360, 1700, 4, 4, {255, 120, 0}};
+constexpr DotPlace kDotDisplay = {2360, 1700, 4, 4, {255, 120, 0}, 255, 255};
 
 // The loading screen: LoadBack.png's size, its transparent bar slot (the bar grows from the slot's left
 // edge) and the stage text's place, in LoadBack pixels; the machine file gives the same numbers.
