@@ -4,7 +4,6 @@
 #include <new>
 #include <utility>
 
-#include "frontend/app/application.h"
 #include "frontend/engine/camera.h"
 #include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
@@ -97,10 +96,8 @@ ScreenContext GfxManagement::MakeContext()
     context.renderDevice = renderDevice_;
     context.textureShader = &textureShader_;
     context.fontShader = &fontShader_;
-    Application* application = Application::Instance();
-    context.position =
-        application != nullptr && application->GetPosition() ? application->GetPosition() : position_;
-    context.timer = application != nullptr && application->GetTimer() ? application->GetTimer() : timer_;
+    context.position = position_;
+    context.timer = timer_;
     context.gfx = this;
     context.input = input_;
     return context;
