@@ -81,6 +81,13 @@ constexpr GLuint kPixelBinding = 1;
 
 }  // namespace
 
+ColourBlock MakeColourBlock(const float colour[4])
+{
+    ColourBlock block{};
+    std::memcpy(block.colour, colour, sizeof(block.colour));
+    return block;
+}
+
 void ShaderBase::OutputShaderErrorMessage(const std::string& message, platform::Window* window,
                                           const char* shaderFile)
 {

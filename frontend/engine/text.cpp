@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "frontend/engine/shaders.h"
+#include "frontend/engine/font_shader.h"
 #include "frontend/engine/shutdown.h"
 #include "platform/message_box.h"
 

@@ -1,8 +1,6 @@
 #include "frontend/screens/gfx_management.h"
 
-#include <functional>
 #include <new>
-#include <utility>
 
 #include "frontend/engine/camera.h"
 #include "frontend/engine/context_drawing.h"
@@ -36,7 +34,7 @@ bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input
     filterModifier_ = filterModifier;
     switcher_ = std::make_unique<ScreenSwitcher>(*this, window, screenWidth, screenHeight);
 
-    if (!InitializeShaders()) return false;
+    if (!shaders_.Initialize(window, filterType, filterModifier)) return false;
 
     statusText_.reset(new (std::nothrow) StatusText());
     if (!statusText_) return false;
@@ -57,45 +55,13 @@ bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input
     return true;
 }
 
-bool GfxManagement::InitializeShaders()
-{
-    const uint8_t type = filterType_;
-    const uint8_t modifier = filterModifier_;
-    platform::Window* window = window_;
-    const std::pair<std::function<bool()>, const char*> steps[] = {
-        {[&] { return textureShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the texture shader object."},
-        {[&] { return fontShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the font shader object."},
-        {[&] { return colorShader_.InitializeShader(window); },
-         "Could not initialize the color shader object."},
-        {[&] { return lampShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Lamp shader object."},
-        {[&] { return floShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Flo shader object."},
-        {[&] { return prismShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Prism shader object."},
-        {[&] { return reelShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Reel shader object."},
-        {[&] { return discReelShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Disc Reel shader object."},
-    };
-    for (const auto& [initialize, failure] : steps) {
-        if (!initialize()) {
-            platform::ShowMessageBox(window, "Error", failure);
-            return false;
-        }
-    }
-    return true;
-}
-
 ScreenContext GfxManagement::MakeContext()
 {
     ScreenContext context;
     context.camera = camera_;
     context.renderDevice = renderDevice_;
-    context.textureShader = &textureShader_;
-    context.fontShader = &fontShader_;
+    context.textureShader = &shaders_.texture;
+    context.fontShader = &shaders_.font;
     context.position = position_;
     context.timer = timer_;
     context.gfx = this;
@@ -152,7 +118,7 @@ bool GfxManagement::Render()
     renderDevice_->GetWorldMatrix(world);
     renderDevice_->GetOrthoMatrix(ortho);
     const float extra[4] = {0, 0, 0, 1};
-    statusText_->Render(context, &fontShader_, world, ortho, extra);
+    statusText_->Render(context, &shaders_.font, world, ortho, extra);
     renderDevice_->TurnOffAlphaBlending();
     renderDevice_->TurnZBufferOn();
     renderDevice_->EndScene();
@@ -172,13 +138,9 @@ bool GfxManagement::RenderCursor(DeviceContext* context)
 void GfxManagement::Shutdown()
 {
     if (switcher_) switcher_->Shutdown();
-    for (ShaderBase* shader :
-         std::initializer_list<ShaderBase*>{&textureShader_, &fontShader_, &lampShader_, &floShader_,
-                                            &prismShader_, &reelShader_, &discReelShader_})
-        shader->Shutdown();
+    shaders_.Shutdown();
     if (statusText_) statusText_->Shutdown();
     statusText_.reset();
     if (cursor_) cursor_->Shutdown();
     cursor_.reset();
-    colorShader_.Shutdown();
 }

@@ -7,8 +7,8 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/screen_context.h"
-#include "frontend/engine/shaders.h"
 #include "frontend/engine/text.h"
+#include "frontend/render/shader_set.h"
 #include "frontend/screens/screen_switcher.h"
 
 class Camera;
@@ -20,7 +20,7 @@ namespace platform {
 class Window;
 }
 
-// The screen manager ("GFX Management"): owns the eight shader objects, the status text and the mouse cursor,
+// The screen manager ("GFX Management"): owns the shader set, the status text and the mouse cursor,
 // and one screen per state; each frame it runs and draws the current screen, then the cursor.
 class GfxManagement : public ScreenFactory {
 public:
@@ -40,18 +40,12 @@ public:
     const std::string& SelectedFolder() const { return selectedFolder_; }
     const std::string& SelectedFile() const { return selectedFile_; }
 
-    // The shader objects, for the screens that draw with them.
-    ColorShader* GetColorShader() { return &colorShader_; }
-    LampShader* GetLampShader() { return &lampShader_; }
-    FloShader* GetFloShader() { return &floShader_; }
-    PrismShader* GetPrismShader() { return &prismShader_; }
-    ReelShader* GetReelShader() { return &reelShader_; }
-    DiscReelShader* GetDiscReelShader() { return &discReelShader_; }
+    // The eight shader objects, for the game screen's renderer.
+    ShaderSet& Shaders() { return shaders_; }
 
     Screen* CreateScreen(uint8_t state) override;
 
 private:
-    bool InitializeShaders();
     bool RenderCursor(DeviceContext* context);
     ScreenContext MakeContext();
 
@@ -60,14 +54,7 @@ private:
     uint8_t filterType_ = 0, filterModifier_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
     platform::Window* window_ = nullptr;
-    TextureShader textureShader_;
-    FontShader fontShader_;
-    ColorShader colorShader_;
-    LampShader lampShader_;
-    FloShader floShader_;
-    PrismShader prismShader_;
-    ReelShader reelShader_;
-    DiscReelShader discReelShader_;
+    ShaderSet shaders_;
     RenderDevice* renderDevice_ = nullptr;
     Camera* camera_ = nullptr;
     Input* input_ = nullptr;

@@ -14,6 +14,10 @@
 #include "frontend/engine/menu_button.h"
 #include "frontend/engine/outline.h"
 #include "frontend/engine/text.h"
+#include "frontend/render/disc_reel_shader.h"
+#include "frontend/render/lamp_array_shader.h"
+#include "frontend/render/prism_shader.h"
+#include "frontend/render/shader_set.h"
 #include "gl_fixture.h"
 #include "program_runner.h"
 
@@ -83,16 +87,16 @@ TEST_F(ShaderPrograms, AllEightLinkWithTheirBlockSizes)
         return static_cast<TexturedShader&>(s).InitializeShader(window, 2, 16);
     };
     Case cases[] = {
-        {"color", std::make_unique<ColorShader>(), shader_files::kColor,
+        {"color", std::make_unique<ColorShader>(), ColorShader::kFiles,
          [](ShaderBase& s) { return static_cast<ColorShader&>(s).InitializeShader(window); }},
-        {"texture", std::make_unique<TextureShader>(), shader_files::kTexture, textured},
-        {"font", std::make_unique<FontShader>(), shader_files::kFont,
+        {"texture", std::make_unique<TextureShader>(), TextureShader::kFiles, textured},
+        {"font", std::make_unique<FontShader>(), FontShader::kFiles,
          [](ShaderBase& s) { return static_cast<FontShader&>(s).InitializeShader(window, 1, 1); }},
-        {"Lamp", std::make_unique<LampShader>(), shader_files::kLamp, textured},
-        {"Flo", std::make_unique<FloShader>(), shader_files::kFlo, textured},
-        {"Prism", std::make_unique<PrismShader>(), shader_files::kPrism, textured},
-        {"Reel", std::make_unique<ReelShader>(), shader_files::kReel, textured},
-        {"Disc Reel", std::make_unique<DiscReelShader>(), shader_files::kDiscReel, textured},
+        {"Lamp", std::make_unique<LampShader>(), LampShader::kFiles, textured},
+        {"Flo", std::make_unique<FloShader>(), FloShader::kFiles, textured},
+        {"Prism", std::make_unique<PrismShader>(), PrismShader::kFiles, textured},
+        {"Reel", std::make_unique<ReelShader>(), ReelShader::kFiles, textured},
+        {"Disc Reel", std::make_unique<DiscReelShader>(), DiscReelShader::kFiles, textured},
     };
     const size_t vertexSizes[] = {192, 192, 192, 192, 192, 192, 192, 208};
     const size_t pixelSizes[] = {16, 16, 32, 2064, 1040, 80, 1040, 1040};
@@ -177,6 +181,26 @@ TEST_F(ShaderPrograms, MissingFileIsReported)
         tree, [&] { return prism.InitializeShader(window, 1, 1); }, errors));
     ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
     EXPECT_NE(errors.find("Missing Shader File: ../Components/Prism.ps"), std::string::npos) << errors;
+}
+
+// The set stops at the first shader that fails, naming it, after the ones before it were made.
+TEST_F(ShaderPrograms, TheSetReportsTheFirstShaderThatFails)
+{
+    const std::string tree = MakeTemporaryFolder();
+    MakeRunTree(tree, {"Prism.ps", "Reel.vs"});
+    ShaderSet shaders;
+    std::string errors;
+    EXPECT_FALSE(InitializeInTree(
+        tree, [&] { return shaders.Initialize(window, 1, 1); }, errors));
+    ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
+    EXPECT_NE(shaders.flo.Program(), 0u);
+    EXPECT_EQ(shaders.prism.Program(), 0u);
+    EXPECT_EQ(shaders.reel.Program(), 0u);
+    EXPECT_EQ(errors,
+              "Missing Shader File: ../Components/Prism.ps\n"
+              "Error: Could not initialize the Prism shader object.\n");
+    shaders.Shutdown();
+    EXPECT_EQ(shaders.texture.Program(), 0u);
 }
 
 TEST_F(ShaderPrograms, CompileErrorGoesToShaderErrorTxtReplacingTheOldOne)
