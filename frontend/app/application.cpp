@@ -10,6 +10,7 @@
 #include "frontend/engine/shutdown.h"
 #include "frontend/engine/timer.h"
 #include "frontend/screens/gfx_management.h"
+#include "frontend/screens/screen_state.h"
 #include "platform/message_box.h"
 
 Application* Application::instance_ = nullptr;
@@ -90,18 +91,19 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
     filterModifier_ = filterModifier;
 
     // The main menu is the first screen; without it there is nothing to run.
-    return gfx_->SetState(2);
+    return gfx_->SetState(screen_state::kMainMenu);
 }
 
-bool Application::Frame()
+FrameOutcome Application::Frame()
 {
-    if (!input_->Frame()) return false;
+    if (!input_->Frame()) return FrameOutcome::Failed;
     ++frameCount_;
-    if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return false;
+    if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return FrameOutcome::Ended;
     timer_->Frame();
     position_->frameTime = timer_->GetTime();
-    if (!gfx_->Frame(timer_->GetTime())) return false;
-    return gfx_->Render();
+    const FrameOutcome outcome = gfx_->Frame(timer_->GetTime());
+    if (outcome != FrameOutcome::GoOn) return outcome;
+    return gfx_->Render() ? FrameOutcome::GoOn : FrameOutcome::Failed;
 }
 
 void Application::SetFocus(bool focused)

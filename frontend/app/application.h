@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "frontend/screens/frame_outcome.h"
+
 class Camera;
 class InputScript;
 class GfxManagement;
@@ -23,7 +25,7 @@ public:
 
     bool Initialize(platform::Window* window, int renderWidth, int renderHeight, uint8_t fullscreen,
                     uint8_t filterType, uint8_t filterModifier);
-    bool Frame();
+    FrameOutcome Frame();
     void Shutdown();  // safe to call twice
 
     // The window's focus changes reach the input here.

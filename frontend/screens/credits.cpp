@@ -3,7 +3,7 @@
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_drawing.h"
-#include "frontend/screens/screen_switcher.h"
+#include "frontend/screens/screen_state.h"
 
 bool CreditsClass::Initialize(platform::Window* window, float screenWidth, float screenHeight)
 {
@@ -18,7 +18,7 @@ int CreditsClass::Frame(float frameTimeMs)
 {
     elapsedMs_ += frameTimeMs;
     if (elapsedMs_ >= kDurationMs) context_.gfx->SetState(screen_state::kIntro);
-    return 1;
+    return frame_result::kGoOn;
 }
 
 bool CreditsClass::Render(DeviceContext* context)
@@ -58,12 +58,12 @@ int IntroClass::Frame(float)
     ++frameCount_;
     if (frameCount_ == kFrames) {
         context_.gfx->SetState(screen_state::kMainMenu);
-        return 1;  // this screen is gone
+        return frame_result::kGoOn;
     }
     if (frameCount_ >= 150) sliding_ = 1;
     if (sliding_ && slidePosition_ < 0.40875f * screenHeight_) slidePosition_ += 8;
     demoButton_.UpdateMouseState();
-    return 1;
+    return frame_result::kGoOn;
 }
 
 bool IntroClass::Render(DeviceContext* context)

@@ -90,16 +90,22 @@ Screen* GfxManagement::CreateScreen(uint8_t state)
 
 bool GfxManagement::SetState(uint8_t newState)
 {
-    if (newState == screen_state::kOfflineGame && switcher_->State() == screen_state::kOfflineMenu) {
-        // The picker is still alive: take the chosen layout before it goes.
-        const auto* picker = static_cast<const OfflineMenuClass*>(switcher_->Current());
-        selectedFolder_ = picker->GetSelectedFolder();
-        selectedFile_ = picker->GetSelectedFile();
-    }
     return switcher_->SetState(newState);
 }
 
-bool GfxManagement::Frame(float frameTimeMs)
+void GfxManagement::OpenLayout(const std::string& folder, const std::string& file)
+{
+    selectedFolder_ = folder;
+    selectedFile_ = file;
+    SetState(screen_state::kOfflineGame);
+}
+
+void GfxManagement::EndProgram()
+{
+    switcher_->RequestEnd();
+}
+
+FrameOutcome GfxManagement::Frame(float frameTimeMs)
 {
     return switcher_->Frame(frameTimeMs);
 }

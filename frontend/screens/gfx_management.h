@@ -30,9 +30,14 @@ public:
     bool Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
                     Position* position, platform::Window* window, const Matrix& baseView, float screenWidth,
                     float screenHeight, uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
-    // Screens call it from their Frame and return at once: the calling screen is gone when it returns.
+    // From inside a screen's Frame the switch is recorded and made once that Frame has returned; from outside
+    // (start-up) it is made at once.
     virtual bool SetState(uint8_t newState);
-    bool Frame(float frameTimeMs);
+    // The layout picker's choice: keeps the layout's folder and .mlf file for the game screen and switches to it.
+    void OpenLayout(const std::string& folder, const std::string& file);
+    // The user ends the program (the main menu's last button), once the current Frame has returned.
+    void EndProgram();
+    FrameOutcome Frame(float frameTimeMs);
     bool Render();
     void Shutdown();
 

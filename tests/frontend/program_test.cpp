@@ -54,7 +54,7 @@ TEST(Program, AMainMenuThatCannotStartEndsStartUp)
     const ProgramResult result = RunZelkoIn(
         program,
         {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "1 shot " + shot)});
-    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(result.exitCode, 1) << "a failed start-up is a failure";
     EXPECT_NE(result.errorOutput.find("Error: Could not initialize the menu button 5 object."),
               std::string::npos)
         << result.errorOutput;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,10 +22,13 @@ struct Journal {
     std::vector<std::string> events;
 };
 
+// What a fake screen does inside its Frame: nothing, or ask the switcher for a state.
+using FrameAction = std::function<void()>;
+
 class FakeScreen : public Screen {
 public:
-    FakeScreen(Journal& journal, int id, bool initializes, int frameResult)
-        : journal_(journal), id_(id), initializes_(initializes), frameResult_(frameResult)
+    FakeScreen(Journal& journal, int id, bool initializes, int frameResult, FrameAction action)
+        : journal_(journal), id_(id), initializes_(initializes), frameResult_(frameResult), action_(action)
     {
     }
     ~FakeScreen() override { Log("delete"); }
@@ -32,7 +37,13 @@ public:
         Log("initialize");
         return initializes_;
     }
-    int Frame(float) override { return frameResult_; }
+    int Frame(float) override
+    {
+        Log("frame");
+        if (action_) action_();
+        ++frames_;  // a screen deleted during its own Frame would write freed memory here
+        return frameResult_;
+    }
     bool Render(DeviceContext*) override { return true; }
     void Shutdown() override { Log("shutdown"); }
 
@@ -42,6 +53,8 @@ private:
     int id_;
     bool initializes_;
     int frameResult_;
+    FrameAction action_;
+    int frames_ = 0;
 };
 
 class FakeFactory : public ScreenFactory {
@@ -50,10 +63,11 @@ public:
     Screen* CreateScreen(uint8_t state) override
     {
         journal_.events.push_back("create " + std::to_string(state));
-        return new FakeScreen(journal_, state, state != failingState, frameResult);
+        return new FakeScreen(journal_, state, state != failingState, frameResult, actions[state]);
     }
     int failingState = -1;
     int frameResult = 1;
+    std::map<int, FrameAction> actions;
 
 private:
     Journal& journal_;
@@ -105,17 +119,56 @@ TEST_F(Switcher, SameStateDoesNothingAndStatesWithoutScreensHaveNone)
     EXPECT_TRUE(switcher.SetState(5));
     EXPECT_EQ(journal.events, (std::vector<std::string>{"shutdown 2", "delete 2"}));
     EXPECT_EQ(switcher.Current(), nullptr);
-    EXPECT_TRUE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
 }
 
-TEST_F(Switcher, AnyNonZeroFrameResultIsSuccess)
+TEST_F(Switcher, AnyNonZeroFrameResultGoesOnAndZeroIsAFailure)
 {
     factory.frameResult = 127;
     ASSERT_TRUE(switcher.SetState(254));
-    EXPECT_TRUE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
     factory.frameResult = 0;
     ASSERT_TRUE(switcher.SetState(2));
-    EXPECT_FALSE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::Failed);
+}
+
+TEST_F(Switcher, ASwitchAskedForInsideFrameWaitsUntilFrameHasReturned)
+{
+    factory.frameResult = 127;
+    factory.actions[254] = [&] {
+        EXPECT_TRUE(switcher.SetState(3));
+        EXPECT_TRUE(switcher.SetState(2));  // the last request counts
+        EXPECT_EQ(switcher.State(), 254);
+    };
+    ASSERT_TRUE(switcher.SetState(254));
+    journal.events.clear();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"frame 254", "create 2", "initialize 2",
+                                                        "shutdown 254", "delete 254"}));
+    EXPECT_EQ(switcher.State(), 2);
+    journal.events.clear();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    EXPECT_EQ(journal.events, std::vector<std::string>{"frame 2"});  // the old screen is not called again
+}
+
+TEST_F(Switcher, AFailedSwitchInsideFrameKeepsTheScreenThatAsked)
+{
+    factory.failingState = 3;
+    factory.actions[2] = [&] { switcher.SetState(3); };
+    ASSERT_TRUE(switcher.SetState(2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(switcher.State(), 2);
+    factory.actions[2] = nullptr;
+}
+
+TEST_F(Switcher, AnEndAskedForInsideFrameEndsTheLoopAsTheUsersChoice)
+{
+    factory.actions[2] = [&] { switcher.RequestEnd(); };
+    ASSERT_TRUE(switcher.SetState(2));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::Ended);
+    EXPECT_EQ(switcher.State(), 2);
 }
 
 // ---- Layout catalog ----
