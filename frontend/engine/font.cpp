@@ -5,6 +5,8 @@
 #include <locale>
 #include <sstream>
 
+#include "frontend/engine/texture_cache.h"
+
 int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount])
 {
     for (int i = 0; i < kGlyphCount; ++i) glyphs[i] = Glyph{};
@@ -39,12 +41,12 @@ bool Font::LoadFontData(const char* file)
 
 bool Font::LoadTexture(const char* file)
 {
-    return LoadTextureFile(texture_, file);
+    texture_ = SharedTextures().Acquire(file);
+    return texture_ != nullptr;
 }
 
 void Font::Shutdown()
 {
-    if (texture_) texture_->Release();
     texture_.reset();
 }
 

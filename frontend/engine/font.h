@@ -45,5 +45,5 @@ private:
     float scaleX_ = 1;
     float scaleY_ = 1;
     Glyph glyphs_[kGlyphCount];
-    std::unique_ptr<Texture> texture_;
+    std::shared_ptr<const Texture> texture_;  // shared with every user of the same file
 };

@@ -49,13 +49,3 @@ void Texture::Release()
     id_ = 0;
     width_ = height_ = 0;
 }
-
-bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file)
-{
-    texture = std::make_unique<Texture>();
-    if (!texture->LoadFromFile(file)) {
-        texture.reset();
-        return false;
-    }
-    return true;
-}

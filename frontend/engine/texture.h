@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/gl.h"
@@ -29,6 +28,3 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
-
-// Replaces `texture` with a new one loaded from the file; on failure leaves none.
-bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file);

@@ -14,6 +14,7 @@
 #include "frontend/engine/menu_button.h"
 #include "frontend/engine/outline.h"
 #include "frontend/engine/text.h"
+#include "frontend/engine/texture_cache.h"
 #include "frontend/render/disc_reel_shader.h"
 #include "frontend/render/lamp_array_shader.h"
 #include "frontend/render/prism_shader.h"
@@ -353,6 +354,33 @@ TEST_F(Widgets, ButtonDrawsTheRowOfItsState)
     button.UpdateMouseState();
     EXPECT_TRUE(button.WasClicked());
     EXPECT_FALSE(button.WasClicked());
+}
+
+// Every user of an image file shares one texture, which goes with its last user.
+TEST_F(Widgets, OneTexturePerImageFileSharedByButtonsBitmapsAndTexts)
+{
+    const std::string sheet = root + "/shared.png";
+    WriteImage(sheet, 4, 5, [](int, int) { return Rgba{9, 9, 9, 255}; });
+    const size_t before = SharedTextures().LiveCount();
+    MenuButton buttons[3];
+    for (MenuButton& button : buttons) {
+        button.context = context;
+        ASSERT_TRUE(button.Initialize(window, 0, 0, 8, 8, kWidth, kHeight, sheet.c_str(), 0, 1));
+    }
+    Bitmap bitmap;
+    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, sheet.c_str(), 8, 8));
+    Text text;
+    ASSERT_TRUE(text.Initialize(window, kWidth, kHeight, view, 0));
+    // The sheet and the button font (the three labels and the text): two textures for five users and four fonts.
+    EXPECT_EQ(SharedTextures().LiveCount(), before + 2);
+    EXPECT_EQ(bitmap.GetTexture(), SharedTextures().Acquire(sheet).get());
+    EXPECT_EQ(text.GetFont()->GetTexture(), buttons[2].GetText()->GetFont()->GetTexture());
+
+    for (MenuButton& button : buttons) button.Shutdown();
+    EXPECT_EQ(SharedTextures().LiveCount(), before + 2);  // the bitmap and the text still use them
+    bitmap.Shutdown();
+    text.Shutdown();
+    EXPECT_EQ(SharedTextures().LiveCount(), before);
 }
 
 TEST_F(Widgets, GlyphsDrawWhereTheTextSays)
