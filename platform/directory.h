@@ -9,4 +9,8 @@ namespace platform {
 // them), sorted byte-wise so that every run sees the same order. An unreadable folder gives an empty list.
 std::vector<std::string> ListDirectory(const std::string& path);
 
+// True when the path names an entry that exists and is no regular file (a folder, a pipe, a device, a socket),
+// symbolic links followed. A missing entry or a broken link gives false.
+bool ExistsAsNonFile(const std::string& path);
+
 }  // namespace platform

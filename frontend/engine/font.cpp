@@ -1,11 +1,10 @@
 #include "frontend/engine/font.h"
 
-#include <fstream>
-#include <iterator>
 #include <locale>
 #include <sstream>
 
 #include "frontend/engine/texture_cache.h"
+#include "frontend/settings/text_file.h"
 
 int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount])
 {
@@ -33,9 +32,9 @@ int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount])
 
 bool Font::LoadFontData(const char* file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    ParseFontData(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), glyphs_);
+    std::string text;
+    if (!ReadTextFile(file, text)) return false;
+    ParseFontData(text, glyphs_);
     return true;
 }
 

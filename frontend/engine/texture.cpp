@@ -2,12 +2,34 @@
 
 #include <FreeImage.h>
 
+#include <vector>
+
+#include "core/files/safe_file.h"
+
+namespace {
+
+// Decodes an image held in memory; null when FreeImage does not know or cannot read it.
+FIBITMAP* DecodeImage(std::vector<uint8_t>& bytes, const std::string& path)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
+    if (memory == nullptr) return nullptr;
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
+    FIBITMAP* image = nullptr;
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+        image = FreeImage_LoadFromMemory(format, memory, 0);
+    FreeImage_CloseMemory(memory);
+    return image;
+}
+
+}  // namespace
+
 bool Texture::LoadFromFile(const std::string& path)
 {
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return false;
-    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+    std::vector<uint8_t> bytes;
+    if (!files::ReadRegularFile(path, kMaxImageFileBytes, bytes) || bytes.empty()) return false;
+    FIBITMAP* loaded = DecodeImage(bytes, path);
+    bytes = std::vector<uint8_t>();
     if (loaded == nullptr) return false;
     FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
     FreeImage_Unload(loaded);

@@ -110,7 +110,9 @@ bool LayoutCatalog::Scan(const std::string& root)
     for (uint32_t f = folderCount_; f-- > 0 && layoutCount_ < kMaxLayouts;) {
         for (const std::string& name : platform::ListDirectory(folders_[f])) {
             if (layoutCount_ >= kMaxLayouts) break;
-            if (name.find(".mlf") == std::string::npos) continue;
+            // A folder, pipe or device named like a layout file is no layout.
+            if (name.find(".mlf") == std::string::npos || platform::ExistsAsNonFile(folders_[f] + name))
+                continue;
             paths_[layoutCount_] = folders_[f] + name;
             records_[layoutCount_] = LayoutRecord{};
             records_[layoutCount_].folder = folders_[f];

@@ -1,6 +1,7 @@
 // Engine drawing through GL (offscreen): shader programs, quads, rotation, blending, sprite rows, text, lines.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -381,6 +382,19 @@ TEST_F(Widgets, OneTexturePerImageFileSharedByButtonsBitmapsAndTexts)
     bitmap.Shutdown();
     text.Shutdown();
     EXPECT_EQ(SharedTextures().LiveCount(), before);
+}
+
+// Images are read through the bounded reader: a folder or a pipe named like an image loads nothing, at once.
+TEST_F(Widgets, AnImagePathThatIsNoRegularFileLoadsNothing)
+{
+    const std::string folder = MakeTemporaryFolder();
+    ASSERT_EQ(mkdir((folder + "/folder.png").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((folder + "/pipe.png").c_str(), 0644), 0);
+    for (const char* name : {"folder.png", "pipe.png", "missing.png"}) {
+        Bitmap bitmap;
+        EXPECT_FALSE(bitmap.Initialize(kWidth, kHeight, (folder + "/" + name).c_str(), 8, 8)) << name;
+        bitmap.Shutdown();
+    }
 }
 
 TEST_F(Widgets, GlyphsDrawWhereTheTextSays)

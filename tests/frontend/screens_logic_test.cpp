@@ -1,6 +1,7 @@
 // Screen manager state machine with fake screens, and the layout picker's catalog on temporary trees.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -229,6 +230,20 @@ TEST(LayoutCatalog, AnUnreadableLayoutStopsTheScan)
     ASSERT_EQ(catalog.Count(), 3u);  // B/b.mlf, B/broken.mlf, A/a.mlf
     EXPECT_EQ(catalog.Record(0).name, "B");
     EXPECT_EQ(catalog.Record(2).name, "");  // not read any more
+}
+
+TEST(LayoutCatalog, FoldersPipesAndDevicesNamedLikeLayoutsAreSkipped)
+{
+    const std::string root = MakeTemporaryFolder() + "/Layouts/";
+    WriteFile(root + "A/a.mlf", Header("A"));
+    std::filesystem::create_directories(root + "A/folder.mlf");
+    ASSERT_EQ(mkfifo((root + "A/pipe.mlf").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", root + "A/device.mlf");
+    std::filesystem::create_directories(root + "X.mlf");  // a folder with a dot is no layout folder either
+    LayoutCatalog catalog;
+    EXPECT_TRUE(catalog.Scan(root));
+    ASSERT_EQ(catalog.Count(), 1u);
+    EXPECT_EQ(catalog.Record(0).name, "A");
 }
 
 TEST(LayoutCatalog, StopsAddingAtItsCapacity)
