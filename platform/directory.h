@@ -1,3 +1,4 @@
+// Folder listings and entry types.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The keyboard: SDL scancodes to the program's scan codes.
 #pragma once
 
 #include <cstddef>

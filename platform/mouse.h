@@ -1,3 +1,4 @@
+// The mouse: position, buttons and motion.
 #pragma once
 
 namespace platform {

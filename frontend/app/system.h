@@ -1,3 +1,4 @@
+// The System object: settings, the window and the main loop.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The bitmap: a textured rectangle placed in window pixels.
 #pragma once
 
 #include <cstdint>

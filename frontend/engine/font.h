@@ -1,3 +1,4 @@
+// Bitmap fonts: the glyph table, the font texture and the layout of a line of text.
 #pragma once
 
 #include <cstdint>

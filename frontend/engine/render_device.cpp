@@ -26,17 +26,6 @@ bool SavePng(FIBITMAP* image, const std::string& path)
 
 }  // namespace
 
-void DeviceContext::SetVertexInput(GLuint vertexArray, Topology topology)
-{
-    glBindVertexArray(vertexArray);
-    mode_ = topology == Topology::LineList ? GL_LINES : GL_TRIANGLES;
-}
-
-void DeviceContext::DrawIndexed(int indexCount)
-{
-    glDrawElements(mode_, indexCount, GL_UNSIGNED_INT, nullptr);
-}
-
 bool RenderDevice::Initialize(int width, int height, bool /*vsync: always on*/, platform::Window* window,
                               bool /*fullscreen*/, float screenDepth, float screenNear)
 {

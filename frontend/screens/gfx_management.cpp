@@ -1,12 +1,11 @@
 #include "frontend/screens/gfx_management.h"
 
-#include <new>
-
 #include "frontend/engine/camera.h"
 #include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/credits.h"
+#include "frontend/screens/intro.h"
 #include "frontend/screens/main_menu.h"
 #include "frontend/screens/offline_menu.h"
 #include "frontend/screens/pending_game.h"
@@ -36,18 +35,13 @@ bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input
 
     if (!shaders_.Initialize(window, filterType, filterModifier)) return false;
 
-    statusText_.reset(new (std::nothrow) StatusText());
-    if (!statusText_) return false;
+    statusText_ = std::make_unique<StatusText>();
     if (!statusText_->Initialize(window, screenWidth, screenHeight, baseView)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the text object.");
         return false;
     }
 
-    cursor_.reset(new (std::nothrow) Bitmap());
-    if (!cursor_) {
-        platform::ShowMessageBox(window, "Error", "Could not create the cursor");
-        return false;
-    }
+    cursor_ = std::make_unique<Bitmap>();
     if (!cursor_->Initialize(screenWidth, screenHeight, "../Components/Menu/General/cursor.png", 32, 32)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the cursor");
         return false;
@@ -69,20 +63,20 @@ ScreenContext GfxManagement::MakeContext()
     return context;
 }
 
-Screen* GfxManagement::CreateScreen(uint8_t state)
+std::unique_ptr<Screen> GfxManagement::CreateScreen(uint8_t state)
 {
     const ScreenContext context = MakeContext();
     switch (state) {
         case screen_state::kCredits:
-            return new (std::nothrow) CreditsClass(context);
+            return std::make_unique<CreditsClass>(context);
         case screen_state::kIntro:
-            return new (std::nothrow) IntroClass(context);
+            return std::make_unique<IntroClass>(context);
         case screen_state::kMainMenu:
-            return new (std::nothrow) MainMenuClass(context);
+            return std::make_unique<MainMenuClass>(context);
         case screen_state::kOfflineMenu:
-            return new (std::nothrow) OfflineMenuClass(context);
+            return std::make_unique<OfflineMenuClass>(context);
         case screen_state::kOfflineGame:
-            return new (std::nothrow) PendingGameClass(context, selectedFolder_, selectedFile_);
+            return std::make_unique<PendingGameClass>(context, selectedFolder_, selectedFile_);
         default:
             return nullptr;
     }

@@ -1,3 +1,4 @@
+// The screen manager: shaders, cursor, status line and the current screen.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/screen_context.h"
-#include "frontend/engine/text.h"
+#include "frontend/engine/status_text.h"
 #include "frontend/render/shader_set.h"
 #include "frontend/screens/screen_switcher.h"
 
@@ -48,7 +49,7 @@ public:
     // The eight shader objects, for the game screen's renderer.
     ShaderSet& Shaders() { return shaders_; }
 
-    Screen* CreateScreen(uint8_t state) override;
+    std::unique_ptr<Screen> CreateScreen(uint8_t state) override;
 
 private:
     bool RenderCursor(DeviceContext* context);

@@ -6,6 +6,7 @@
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_drawing.h"
 #include "frontend/screens/screen_state.h"
+#include "frontend/screens/scroll_paging.h"
 #include "platform/message_box.h"
 
 namespace {

@@ -60,7 +60,7 @@ bool ScreenSwitcher::Switch(uint8_t newState)
     if (newState == state_) return true;
     std::unique_ptr<Screen> screen;
     if (const StateMessages* messages = MessagesFor(newState)) {
-        screen.reset(factory_.CreateScreen(newState));
+        screen = factory_.CreateScreen(newState);
         if (!screen) return false;
         if (!screen->Initialize(window_, screenWidth_, screenHeight_)) {
             platform::ShowMessageBox(window_, "Error", messages->initializeFailure);

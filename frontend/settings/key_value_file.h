@@ -1,3 +1,4 @@
+// The KEY:VALUE; text format of the settings and machine files.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "frontend/screens/layout_catalog.h"
+#include "frontend/screens/scroll_paging.h"
+#include "frontend/settings/confine_folder.h"
 #include "frontend/screens/screen_switcher.h"
 #include "program_runner.h"
 
@@ -61,10 +63,11 @@ private:
 class FakeFactory : public ScreenFactory {
 public:
     explicit FakeFactory(Journal& journal) : journal_(journal) {}
-    Screen* CreateScreen(uint8_t state) override
+    std::unique_ptr<Screen> CreateScreen(uint8_t state) override
     {
         journal_.events.push_back("create " + std::to_string(state));
-        return new FakeScreen(journal_, state, state != failingState, frameResult, actions[state]);
+        return std::make_unique<FakeScreen>(journal_, state, state != failingState, frameResult,
+                                            actions[state]);
     }
     int failingState = -1;
     int frameResult = 1;
