@@ -2,10 +2,11 @@
 # One front-end folder as one static library of every .cpp in it (less EXCLUDE), linking only the libraries it
 # names. A folder without sources yet becomes an interface library, so its place exists before its code.
 #
-# The folders' direction is enforced at build time: a folder's files include front-end headers only from its
-# own folder and from the folders it reaches through DEPENDS (directly or further down); a NO_GL folder includes
-# no GL header; only platform/ includes SDL. The check runs again whenever a file of the folder changes, and a
-# bad include fails the build naming the file and the include.
+# The folders' direction is enforced. A library links only the libraries declared before it (a link upwards fails
+# the configuration). Its files include front-end headers only from its own folder and from the folders it reaches
+# through DEPENDS (directly or further down); a NO_GL folder includes no GL header; only platform/ includes SDL.
+# The include check runs at build time and again whenever a file of the folder changes; a bad include fails the
+# build naming the file and the include.
 
 # Folders that each front-end library reaches, filled as the libraries are declared (dependencies first).
 function(zelko_reach target folder)
@@ -15,6 +16,8 @@ function(zelko_reach target folder)
     if(known)
       get_property(folders GLOBAL PROPERTY ZELKO_REACH_${dependency})
       list(APPEND reach ${folders})
+    elseif(dependency MATCHES "^zelko_")
+      message(FATAL_ERROR "${target} may not link ${dependency}: a folder links only the folders below it")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES reach)
