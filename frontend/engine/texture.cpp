@@ -31,9 +31,13 @@ bool Texture::LoadFromFile(const std::string& path)
     FIBITMAP* loaded = DecodeImage(bytes, path);
     bytes = std::vector<uint8_t>();
     if (loaded == nullptr) return false;
-    FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
-    FreeImage_Unload(loaded);
-    if (image == nullptr) return false;
+    // A 32-bit picture is used as it is: converting would only copy it.
+    FIBITMAP* image = loaded;
+    if (FreeImage_GetImageType(loaded) != FIT_BITMAP || FreeImage_GetBPP(loaded) != 32) {
+        image = FreeImage_ConvertTo32Bits(loaded);
+        FreeImage_Unload(loaded);
+        if (image == nullptr) return false;
+    }
     // FreeImage keeps rows bottom-up; the texture wants the top row first.
     const bool flipped = FreeImage_FlipVertical(image) != 0;
     const int width = static_cast<int>(FreeImage_GetWidth(image));
