@@ -1,6 +1,7 @@
 #include "platform/directory.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -15,6 +16,12 @@ std::vector<std::string> ListDirectory(const std::string& path)
     closedir(dir);
     std::sort(names.begin(), names.end());  // std::string compares bytes as unsigned char
     return names;
+}
+
+bool ExistsAsNonFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 }  // namespace platform

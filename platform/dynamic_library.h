@@ -1,3 +1,4 @@
+// Shared libraries loaded at run time.
 #pragma once
 
 #include <string>

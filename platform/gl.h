@@ -1,3 +1,4 @@
+// OpenGL 3.3 core functions, loaded at run time.
 #pragma once
 
 // OpenGL 3.3 core, loaded at run time through SDL_GL_GetProcAddress (no link against libGL). Code uses the

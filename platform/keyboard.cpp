@@ -133,4 +133,9 @@ void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256])
     }
 }
 
+const uint8_t* CurrentScancodeState(int& count)
+{
+    return SDL_GetKeyboardState(&count);
+}
+
 }  // namespace platform

@@ -1,3 +1,4 @@
+// The keyboard: SDL scancodes to the program's scan codes.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +24,8 @@ uint8_t KeyCodeFromScancode(int sdlScancode);
 
 // Builds the key state from SDL's per-scancode state array (`count` entries, non-zero = down).
 void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256]);
+
+// SDL's per-scancode state as of the last event pump, with its entry count.
+const uint8_t* CurrentScancodeState(int& count);
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+// Message boxes, always logged to standard error.
 #pragma once
 
 namespace platform {

@@ -16,6 +16,11 @@ MouseReading ReadMouse()
     return reading;
 }
 
+void ReadRelativeMotion(int& x, int& y)
+{
+    SDL_GetRelativeMouseState(&x, &y);
+}
+
 int ScaleToBackBuffer(int windowCoordinate, int windowSize, int backBufferSize)
 {
     if (windowSize <= 0) return windowCoordinate;

@@ -1,3 +1,4 @@
+// The high-resolution counter and the frame limiter.
 #pragma once
 
 #include <cstdint>

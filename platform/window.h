@@ -1,3 +1,4 @@
+// The window with its GL context, and the video part of SDL.
 #pragma once
 
 struct SDL_Window;

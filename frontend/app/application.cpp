@@ -1,18 +1,11 @@
 #include "frontend/app/application.h"
 
 #include <cstdlib>
-#include <new>
 
-#include "frontend/app/input_script.h"
-#include "frontend/engine/camera.h"
-#include "frontend/engine/input.h"
-#include "frontend/engine/render_device.h"
-#include "frontend/engine/shutdown.h"
-#include "frontend/engine/timer.h"
-#include "frontend/screens/gfx_management.h"
+#include "frontend/screens/screen_state.h"
 #include "platform/message_box.h"
 
-Application* Application::instance_ = nullptr;
+std::unique_ptr<Application> Application::instance_;
 
 Application::Application() = default;
 
@@ -20,14 +13,13 @@ Application::~Application() = default;
 
 Application* Application::Instance()
 {
-    if (instance_ == nullptr) instance_ = new (std::nothrow) Application();
-    return instance_;
+    if (!instance_) instance_.reset(new Application());
+    return instance_.get();
 }
 
 void Application::Destroy()
 {
-    delete instance_;
-    instance_ = nullptr;
+    instance_.reset();
 }
 
 bool Application::Initialize(platform::Window* window, int renderWidth, int renderHeight, uint8_t fullscreen,
@@ -36,15 +28,13 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
     window_ = window;
     fullscreen_ = fullscreen;
 
-    renderDevice_ = new (std::nothrow) RenderDevice();
-    if (renderDevice_ == nullptr) return false;
+    renderDevice_ = std::make_unique<RenderDevice>();
     if (!renderDevice_->Initialize(renderWidth, renderHeight, true, window, fullscreen != 0, 1000.0f, 0.1f)) {
-        platform::ShowMessageBox(window, "Error", "Could not initialize DirectX 11.");
+        platform::ShowMessageBox(window, "Error", "Could not initialize OpenGL 3.3.");
         return false;
     }
 
-    input_ = new (std::nothrow) Input();
-    if (input_ == nullptr) return false;
+    input_ = std::make_unique<Input>();
     if (!input_->Initialize(window, renderWidth, renderHeight)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the input object.");
         return false;
@@ -58,11 +48,8 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
         }
     }
 
-    position_ = new (std::nothrow) Position();
-    if (position_ == nullptr) return false;
-
-    camera_ = new (std::nothrow) Camera();
-    if (camera_ == nullptr) return false;
+    position_ = std::make_unique<Position>();
+    camera_ = std::make_unique<Camera>();
     camera_->SetPosition(0.0f, 0.0f, -10.0f);
     camera_->Render();
     Matrix baseView;
@@ -71,18 +58,16 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
     position_->y = camera_->positionY = 0.0f;
     position_->z = camera_->positionZ = -10.0f;
 
-    timer_ = new (std::nothrow) Timer();
-    if (timer_ == nullptr) return false;
+    timer_ = std::make_unique<Timer>();
     if (!timer_->Initialize()) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the timer object.");
         return false;
     }
 
-    gfx_ = new (std::nothrow) GfxManagement();
-    if (gfx_ == nullptr) return false;
-    if (!gfx_->Initialize(renderDevice_, camera_, input_, timer_, position_, window, baseView,
-                          static_cast<float>(renderWidth), static_cast<float>(renderHeight), fullscreen,
-                          filterType, filterModifier)) {
+    gfx_ = std::make_unique<GfxManagement>();
+    if (!gfx_->Initialize(renderDevice_.get(), camera_.get(), input_.get(), timer_.get(), position_.get(),
+                          window, baseView, static_cast<float>(renderWidth), static_cast<float>(renderHeight),
+                          fullscreen, filterType, filterModifier)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize GFX Management.");
         return false;
     }
@@ -90,18 +75,19 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
     filterModifier_ = filterModifier;
 
     // The main menu is the first screen; without it there is nothing to run.
-    return gfx_->SetState(2);
+    return gfx_->SetState(screen_state::kMainMenu);
 }
 
-bool Application::Frame()
+FrameOutcome Application::Frame()
 {
-    if (!input_->Frame()) return false;
+    if (!input_->Frame()) return FrameOutcome::Failed;
     ++frameCount_;
-    if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return false;
+    if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return FrameOutcome::Ended;
     timer_->Frame();
     position_->frameTime = timer_->GetTime();
-    if (!gfx_->Frame(timer_->GetTime())) return false;
-    return gfx_->Render();
+    const FrameOutcome outcome = gfx_->Frame(timer_->GetTime());
+    if (outcome != FrameOutcome::GoOn) return outcome;
+    return gfx_->Render() ? FrameOutcome::GoOn : FrameOutcome::Failed;
 }
 
 void Application::SetFocus(bool focused)
@@ -111,14 +97,12 @@ void Application::SetFocus(bool focused)
 
 void Application::Shutdown()
 {
-    ShutdownAndDelete(gfx_);
-    delete position_;
-    position_ = nullptr;
-    delete timer_;
-    timer_ = nullptr;
-    delete camera_;
-    camera_ = nullptr;
-    ShutdownAndDelete(renderDevice_);
-    delete input_;
-    input_ = nullptr;
+    if (gfx_) gfx_->Shutdown();
+    gfx_.reset();
+    position_.reset();
+    timer_.reset();
+    camera_.reset();
+    if (renderDevice_) renderDevice_->Shutdown();
+    renderDevice_.reset();
+    input_.reset();
 }

@@ -1,16 +1,19 @@
+// The application object: owner of the engine objects and the screen manager.
 #pragma once
 
 #include <cstdint>
-
 #include <memory>
 
-class Camera;
-class InputScript;
-class GfxManagement;
-class Input;
-class RenderDevice;
-class Timer;
-struct Position;
+#include "frontend/screens/frame_outcome.h"
+
+#include "frontend/app/input_script.h"
+#include "frontend/engine/camera.h"
+#include "frontend/engine/input.h"
+#include "frontend/engine/position.h"
+#include "frontend/engine/render_device.h"
+#include "frontend/engine/timer.h"
+#include "frontend/screens/gfx_management.h"
+
 namespace platform {
 class Window;
 }
@@ -23,35 +26,36 @@ public:
 
     bool Initialize(platform::Window* window, int renderWidth, int renderHeight, uint8_t fullscreen,
                     uint8_t filterType, uint8_t filterModifier);
-    bool Frame();
+    FrameOutcome Frame();
     void Shutdown();  // safe to call twice
 
     // The window's focus changes reach the input here.
     void SetFocus(bool focused);
 
-    Timer* GetTimer() const { return timer_; }
-    Position* GetPosition() const { return position_; }
+    Timer* GetTimer() const { return timer_.get(); }
+    Position* GetPosition() const { return position_.get(); }
     platform::Window* GetWindow() const { return window_; }
 
     // Releases the singleton (after Shutdown); the next Instance() makes a new one.
     static void Destroy();
 
+    ~Application();
+
 private:
     Application();
-    ~Application();
 
     uint8_t fullscreen_ = 0;
     platform::Window* window_ = nullptr;
-    Input* input_ = nullptr;
-    RenderDevice* renderDevice_ = nullptr;
-    Camera* camera_ = nullptr;
-    GfxManagement* gfx_ = nullptr;
-    Timer* timer_ = nullptr;
-    Position* position_ = nullptr;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<RenderDevice> renderDevice_;
+    std::unique_ptr<Camera> camera_;
+    std::unique_ptr<GfxManagement> gfx_;
+    std::unique_ptr<Timer> timer_;
+    std::unique_ptr<Position> position_;
     uint8_t filterType_ = 0;
     uint8_t filterModifier_ = 0;
     std::unique_ptr<InputScript> script_;  // test runs only
     long frameCount_ = 0;
 
-    static Application* instance_;
+    static std::unique_ptr<Application> instance_;
 };

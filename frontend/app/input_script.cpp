@@ -1,16 +1,17 @@
 #include "frontend/app/input_script.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
+#include "frontend/settings/text_file.h"
 
 bool InputScript::Load(const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file) return false;
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
+    std::istringstream file(text);
     std::string line;
     while (std::getline(file, line)) {
         if (line.empty() || line[0] == '#') continue;

@@ -1,3 +1,4 @@
+// The scripted input of test runs.
 #pragma once
 
 #include <string>

@@ -84,13 +84,15 @@ bool System::HandleEvents()
     }
 }
 
-void System::Run()
+bool System::Run()
 {
     const long frameLimit = FrameLimitFromEnvironment();
     for (long frames = 0; frameLimit == 0 || frames < frameLimit; ++frames) {
-        if (!HandleEvents()) break;
-        if (!application_->Frame()) break;
+        if (!HandleEvents()) return true;
+        const FrameOutcome outcome = application_->Frame();
+        if (outcome != FrameOutcome::GoOn) return outcome == FrameOutcome::Ended;
     }
+    return true;
 }
 
 void System::Shutdown()

@@ -1,3 +1,4 @@
+// The System object: settings, the window and the main loop.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ public:
     ~System();
 
     bool Initialize();
-    void Run();
+    // The loop; true when it ended as the user asked (window closed, the main menu's end button, the test
+    // hooks' end), false when a frame failed.
+    bool Run();
     void Shutdown();
 
     // Reads "../Config.txt" into the settings (defaults stay for what it does not give).

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frontend/engine/texture_cache.h"
+
 void BuildQuadVertices(const QuadArgs& a, float screenWidth, float screenHeight, TexturedVertex out[6])
 {
     if (a.rotate == 0) {
@@ -66,7 +68,8 @@ bool Bitmap::InitializeBuffers()
 
 bool Bitmap::LoadTexture(const char* file)
 {
-    return LoadTextureFile(texture_, file);
+    texture_ = SharedTextures().Acquire(file);
+    return texture_ != nullptr;
 }
 
 bool Bitmap::UpdateBuffers(float x, float y, float uLeft, float uRight, float vTop, float vBottom,
@@ -100,7 +103,6 @@ bool Bitmap::Render(DeviceContext* context, float x, float y, float uLeft, float
 
 void Bitmap::Shutdown()
 {
-    if (texture_) texture_->Release();
     texture_.reset();
     buffers_.Release();
     uploaded_ = false;

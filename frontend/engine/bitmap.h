@@ -1,3 +1,4 @@
+// The bitmap: a textured rectangle placed in window pixels.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,7 @@ private:
     float imageWidth_ = 0, imageHeight_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
     VertexBuffers buffers_;
-    std::unique_ptr<Texture> texture_;
+    std::shared_ptr<const Texture> texture_;  // shared with every user of the same file
     QuadArgs last_;
     bool uploaded_ = false;
     int uploads_ = 0;

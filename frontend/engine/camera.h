@@ -1,3 +1,4 @@
+// The camera and its view matrix.
 #pragma once
 
 #include "frontend/engine/matrix.h"

@@ -2,7 +2,8 @@
 
 #include "frontend/engine/camera.h"
 #include "frontend/engine/render_device.h"
-#include "frontend/engine/shaders.h"
+#include "frontend/engine/font_shader.h"
+#include "frontend/engine/texture_shader.h"
 
 bool DrawBitmap(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
                 float width, float height, float uLeft, float uRight, float vTop, float vBottom)

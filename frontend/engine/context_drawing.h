@@ -1,3 +1,4 @@
+// Drawing a bitmap or a text through the shaders of a screen context.
 #pragma once
 
 #include "frontend/engine/bitmap.h"

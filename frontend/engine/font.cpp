@@ -1,9 +1,20 @@
 #include "frontend/engine/font.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
+
+#include "frontend/engine/texture_cache.h"
+#include "frontend/settings/text_file.h"
+
+namespace {
+
+// Window pixels, neither scaled nor shrunk while the text fits.
+constexpr float kBlankWidth = 6.0f;
+constexpr float kGlyphGap = 1.0f;
+
+}  // namespace
 
 int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount])
 {
@@ -31,20 +42,22 @@ int ParseFontData(const std::string& text, Glyph glyphs[kGlyphCount])
 
 bool Font::LoadFontData(const char* file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    ParseFontData(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), glyphs_);
+    std::string text;
+    if (!ReadTextFile(file, text)) return false;
+    ParseFontData(text, glyphs_);
     return true;
 }
 
 bool Font::LoadTexture(const char* file)
 {
-    return LoadTextureFile(texture_, file);
+    texture_ = SharedTextures().Acquire(file);
+    if (texture_ == nullptr) return false;
+    HoldGlyphWidths(texture_->Width());
+    return true;
 }
 
 void Font::Shutdown()
 {
-    if (texture_) texture_->Release();
     texture_.reset();
 }
 
@@ -55,29 +68,58 @@ const Glyph& Font::GlyphFor(char c) const
     return glyphs_[code - 32];
 }
 
+TextFit FitText(double glyphWidth, double spacingWidth, double limit)
+{
+    if (glyphWidth + spacingWidth <= limit) return {};
+    if (limit <= 0) return {0, 0};
+    // The largest factor of the 0.001 grid that fits; the loop only corrects the rounding of the division.
+    auto largestFit = [](double fixed, double scaled, double room) {
+        double factor = std::floor((room - fixed) / scaled * 1000.0) / 1000.0;
+        while (factor > 0 && fixed + scaled * factor > room) factor -= 0.001;
+        return static_cast<float>(std::max(factor, 0.0));
+    };
+    if (spacingWidth < limit && glyphWidth > 0) return {largestFit(spacingWidth, glyphWidth, limit), 1};
+    const float all = largestFit(0, glyphWidth + spacingWidth, limit);
+    return {all, all};
+}
+
+void Font::HoldGlyphWidths(int imageWidth)
+{
+    for (Glyph& glyph : glyphs_) glyph.width = std::clamp(glyph.width, 0, std::max(imageWidth, 0));
+}
+
 void Font::BuildVertexArray(TexturedVertex* vertices, const char* text, float x, float y, float glyphHeight,
                             bool scale, int maxWidth)
 {
     scaleX_ = scale ? screenWidth_ / 2560.0f : 1.0f;
     scaleY_ = scale ? screenHeight_ / 1600.0f : 1.0f;
 
-    int naturalWidth = 0;
-    for (const char* p = text; *p != '\0'; ++p) naturalWidth += *p == ' ' ? 6 : GlyphFor(*p).width;
-    float shrink = 1.0f;
-    if (naturalWidth > maxWidth) {
-        while (shrink > 0.0f && static_cast<int>(static_cast<float>(naturalWidth) * shrink) > maxWidth)
-            shrink -= 0.001f;
-        if (shrink < 0.0f) shrink = 0.0f;  // a negative maximum width: draw nothing wide rather than loop
+    // The drawn width runs to the last glyph's right edge: its glyphs, the gaps between them and the blanks
+    // before the last glyph. Summed in double, which no text of 150 characters can overflow.
+    double glyphWidth = 0;
+    double spacingWidth = 0;
+    double pendingBlanks = 0;
+    bool anyGlyph = false;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == ' ') {
+            pendingBlanks += kBlankWidth;
+            continue;
+        }
+        glyphWidth += static_cast<double>(GlyphFor(*p).width) * scaleX_;
+        spacingWidth += pendingBlanks + (anyGlyph ? kGlyphGap : 0);
+        pendingBlanks = 0;
+        anyGlyph = true;
     }
+    const TextFit fit = FitText(glyphWidth, spacingWidth, static_cast<double>(maxWidth) * scaleX_);
 
     int index = 0;
     for (const char* p = text; *p != '\0'; ++p) {
         if (*p == ' ') {
-            x += 6.0f;
+            x += kBlankWidth * fit.spacing;
             continue;
         }
         const Glyph& glyph = GlyphFor(*p);
-        const float right = x + static_cast<float>(glyph.width) * scaleX_ * shrink;
+        const float right = x + static_cast<float>(glyph.width) * scaleX_ * fit.glyphs;
         const float bottom = y - glyphHeight * scaleY_;
         vertices[index++] = {x, y, 0, glyph.left, 0};
         vertices[index++] = {right, bottom, 0, glyph.right, 1};
@@ -85,6 +127,6 @@ void Font::BuildVertexArray(TexturedVertex* vertices, const char* text, float x,
         vertices[index++] = {x, y, 0, glyph.left, 0};
         vertices[index++] = {right, y, 0, glyph.right, 0};
         vertices[index++] = {right, bottom, 0, glyph.right, 1};
-        x = right + 1.0f;
+        x = right + kGlyphGap * fit.spacing;
     }
 }

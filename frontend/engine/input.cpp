@@ -1,7 +1,5 @@
 #include "frontend/engine/input.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
 #include "platform/keyboard.h"
@@ -28,13 +26,13 @@ void Input::ReadKeys(bool focused, const uint8_t* sdlState, int count, uint8_t k
 bool Input::Frame()
 {
     int count = 0;
-    const Uint8* sdlState = SDL_GetKeyboardState(&count);
+    const uint8_t* sdlState = platform::CurrentScancodeState(count);
     ReadKeys(focused_, sdlState, count, keys);
 
     const platform::MouseReading mouse = platform::ReadMouse();
     int relativeX = 0;
     int relativeY = 0;
-    SDL_GetRelativeMouseState(&relativeX, &relativeY);
+    platform::ReadRelativeMotion(relativeX, relativeY);
     mouseState.lX = relativeX;
     mouseState.lY = relativeY;
     mouseState.buttons[0] = mouse.left ? 0x80 : 0;

@@ -1,3 +1,4 @@
+// Keyboard and mouse as the screens read them, once a frame.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// 4x4 matrices and the few transforms the drawing code uses.
 #pragma once
 
 // 4x4 matrices in the row-vector convention of the drawing code (a point is a row vector multiplied from the

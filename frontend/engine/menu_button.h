@@ -1,3 +1,4 @@
+// The image button with a text label of the menus and the editor.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@ namespace platform {
 class Window;
 }
 
-// An image button with a text label. The image is a sprite sheet of five rows, one per mouse state, and one or
-// more frame columns. The owner updates the mouse state once a frame, asks WasClicked and draws it.
+// The image is a sprite sheet of five rows, one per mouse state, and one or more frame columns. The owner updates
+// the mouse state once a frame, asks WasClicked and draws it.
 class MenuButton {
 public:
     MenuButton() = default;
@@ -33,49 +34,17 @@ public:
 
     uint8_t GetMouseState() const { return hit_.state; }
     void SetMouseState(uint8_t state) { hit_.state = state; }
-    Text* GetText() { return text_; }
+    Text* GetText() { return &text_; }
     float X() const { return x_; }
     float Y() const { return y_; }
 
 private:
-    bool DrawImage(DeviceContext* deviceContext, float uLeft, float uRight);
-    bool DrawLabel(DeviceContext* deviceContext, const float extra[4]);
-
-    Text* text_ = nullptr;
+    Text text_;
     float x_ = 0, y_ = 0;
     int height_ = 0, width_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     float frameWidth_ = 1;
-    Bitmap* image_ = nullptr;
+    Bitmap image_;
     uint8_t frames_ = 1;
-    MouseHit hit_;
-};
-
-// An edit field: an image (five state rows) with a text line in font 1. Only state 3 survives the hit test.
-class MenuTextBox {
-public:
-    MenuTextBox() = default;
-    ~MenuTextBox() { Shutdown(); }
-    MenuTextBox(const MenuTextBox&) = delete;
-    MenuTextBox& operator=(const MenuTextBox&) = delete;
-
-    ScreenContext context;
-
-    bool Initialize(platform::Window* window, float x, float y, float width, float height, float screenWidth,
-                    float screenHeight, const char* texture);
-    bool UpdateMouseState();
-    bool WasClicked();
-    bool Render(DeviceContext* deviceContext, float x, float y, float width, float height,
-                const float extra[4]);
-    void SetMouseState(uint8_t state) { hit_.state = state; }
-    uint8_t GetMouseState() const { return hit_.state; }
-    Text* GetText() { return text_; }
-    void Shutdown();
-
-private:
-    Text* text_ = nullptr;
-    float x_ = 0, y_ = 0, height_ = 0, width_ = 0;
-    float screenWidth_ = 0, screenHeight_ = 0;
-    Bitmap* image_ = nullptr;
     MouseHit hit_;
 };

@@ -1,3 +1,4 @@
+// The mouse-state rule (hover, press, click) of every clickable object.
 #pragma once
 
 #include <cstdint>

@@ -6,18 +6,25 @@
 #include <cstring>
 #include <vector>
 
+#include "core/files/safe_file.h"
 #include "platform/window.h"
 
-void DeviceContext::SetVertexInput(GLuint vertexArray, Topology topology)
+namespace {
+
+// Encodes the picture in memory and writes it through a temporary file that replaces the target once complete.
+bool SavePng(FIBITMAP* image, const std::string& path)
 {
-    glBindVertexArray(vertexArray);
-    mode_ = topology == Topology::LineList ? GL_LINES : GL_TRIANGLES;
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    if (memory == nullptr) return false;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    const bool saved = FreeImage_SaveToMemory(FIF_PNG, image, memory, PNG_DEFAULT) &&
+                       FreeImage_AcquireMemory(memory, &data, &size) && files::ReplaceFile(path, data, size);
+    FreeImage_CloseMemory(memory);
+    return saved;
 }
 
-void DeviceContext::DrawIndexed(int indexCount)
-{
-    glDrawElements(mode_, indexCount, GL_UNSIGNED_INT, nullptr);
-}
+}  // namespace
 
 bool RenderDevice::Initialize(int width, int height, bool /*vsync: always on*/, platform::Window* window,
                               bool /*fullscreen*/, float screenDepth, float screenNear)
@@ -139,7 +146,7 @@ void RenderDevice::SaveScreenshot()
                     255;  // the window shows the colour; the target's alpha is not seen
             }
         }
-        if (!FreeImage_Save(FIF_PNG, image, screenshotPath_.c_str(), PNG_DEFAULT))
+        if (!SavePng(image, screenshotPath_))
             std::fprintf(stderr, "Could not save %s\n", screenshotPath_.c_str());
         FreeImage_Unload(image);
     }

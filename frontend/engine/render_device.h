@@ -1,8 +1,10 @@
+// The render device: GL pipeline states, back buffer, presentation and the world and orthographic matrices.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "frontend/engine/device_context.h"
 #include "frontend/engine/matrix.h"
 #include "platform/gl.h"
 #include "platform/timer.h"
@@ -10,18 +12,6 @@
 namespace platform {
 class Window;
 }
-
-enum class Topology { TriangleList, LineList };
-
-// What a drawable binds before a shader draws: its vertex array (vertex and index buffer) and primitive type.
-class DeviceContext {
-public:
-    void SetVertexInput(GLuint vertexArray, Topology topology);
-    void DrawIndexed(int indexCount);
-
-private:
-    GLenum mode_ = GL_TRIANGLES;
-};
 
 // The GL context's fixed pipeline states, the back buffer of SCREENSIZE (stretched to the window when the
 // window is larger) and the world and orthographic matrices every draw uses.

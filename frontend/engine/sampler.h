@@ -1,3 +1,4 @@
+// Texture sampling chosen from the FILTERTYPE and FILTERMODIFIER settings.
 #pragma once
 
 #include <cstdint>

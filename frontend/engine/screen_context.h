@@ -1,3 +1,4 @@
+// The screen context: the engine pointers every screen and many engine objects hold.
 #pragma once
 
 class Camera;

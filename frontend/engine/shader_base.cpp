@@ -1,23 +1,16 @@
 #include "frontend/engine/shader_base.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "core/files/safe_file.h"
 
 #include "frontend/engine/sampler.h"
 #include "frontend/engine/texture.h"
+#include "frontend/settings/text_file.h"
 #include "platform/message_box.h"
 
 namespace {
-
-bool ReadFile(const char* path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
-}
 
 // The info log of a shader (glGetShaderiv, glGetShaderInfoLog) or a program (glGetProgramiv, glGetProgramInfoLog).
 template <class GetParameter, class GetInfoLog>
@@ -34,7 +27,7 @@ std::string InfoLog(GLuint object, GetParameter getParameter, GetInfoLog getInfo
 GLuint CompileStage(platform::Window* window, const char* path, GLenum stage)
 {
     std::string source;
-    if (!ReadFile(path, source)) {
+    if (!ReadTextFile(path, source)) {
         platform::ShowMessageBox(window, "Missing Shader File", path);
         return 0;
     }
@@ -81,10 +74,17 @@ constexpr GLuint kPixelBinding = 1;
 
 }  // namespace
 
+ColourBlock MakeColourBlock(const float colour[4])
+{
+    ColourBlock block{};
+    std::memcpy(block.colour, colour, sizeof(block.colour));
+    return block;
+}
+
 void ShaderBase::OutputShaderErrorMessage(const std::string& message, platform::Window* window,
                                           const char* shaderFile)
 {
-    std::ofstream("shader-error.txt", std::ios::binary | std::ios::trunc) << message;
+    files::ReplaceFile("shader-error.txt", reinterpret_cast<const uint8_t*>(message.data()), message.size());
     platform::ShowMessageBox(window, shaderFile,
                              "Error compiling shader.  Check shader-error.txt for message.");
 }

@@ -1,3 +1,4 @@
+// The common part of the shader objects: one GLSL program, its two uniform blocks and its sampler.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,8 @@ struct Float4 {
 
 // What distinguishes one shader object: its GLSL file pair, the byte sizes of its two uniform blocks (std140:
 // "MatrixBuffer" in the vertex stage at binding 0, "PixelBuffer" in the pixel stage at binding 1) and how many
-// textures it samples (uniforms "shaderTexture" on unit 0 and "shaderTexture2" on unit 1).
+// textures it samples (uniforms "shaderTexture" on unit 0 and "shaderTexture2" on unit 1). The vertex block holds
+// the three matrices (192 bytes), after a leading float4 where a shader has one.
 struct ShaderFiles {
     const char* vertexFile;
     const char* pixelFile;
@@ -26,6 +28,12 @@ struct ShaderFiles {
     size_t pixelBlockSize;
     int textureCount;
 };
+
+// The pixel block of the colour and texture shaders: one colour.
+struct ColourBlock {
+    float colour[4];
+};
+ColourBlock MakeColourBlock(const float colour[4]);
 
 // One GLSL program with its uniform buffers and (when it samples textures) its sampler.
 class ShaderBase {

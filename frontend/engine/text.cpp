@@ -1,19 +1,15 @@
 #include "frontend/engine/text.h"
 
 #include <cstring>
-#include <new>
 #include <vector>
 
-#include "frontend/engine/shaders.h"
-#include "frontend/engine/shutdown.h"
+#include "frontend/engine/font_shader.h"
 #include "platform/message_box.h"
 
 const FontFiles kFontFiles[2] = {
     {"../Components/Menu/General/zelkofontdata.txt", "../Components/Menu/General/zelkofont.dds"},
     {"../Components/Menu/General/zelkofont3data.txt", "../Components/Menu/General/zelkofont3.png"},
 };
-const FontFiles kStatusFontFiles = {"../Components/Menu/General/fontdata.txt",
-                                    "../Components/Menu/General/font.dds"};
 
 bool Text::Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView,
                       uint32_t fontType)
@@ -31,9 +27,8 @@ bool Text::InitializeWithFont(platform::Window* window, float screenWidth, float
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
     baseView_ = baseView;
-    font_ = new (std::nothrow) Font(screenWidth, screenHeight);
-    if (font_ == nullptr || !font_->LoadFontData(files.data) || !font_->LoadTexture(files.texture) ||
-        !InitializeSentence()) {
+    font_ = std::make_unique<Font>(screenWidth, screenHeight);
+    if (!font_->LoadFontData(files.data) || !font_->LoadTexture(files.texture) || !InitializeSentence()) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the font object.");
         return false;
     }
@@ -43,25 +38,23 @@ bool Text::InitializeWithFont(platform::Window* window, float screenWidth, float
 bool Text::InitializeSentence()
 {
     text_[0] = '\0';
-    sentence_ = new (std::nothrow) Sentence();
-    if (sentence_ == nullptr) return false;
+    sentence_ = std::make_unique<Sentence>();
     return sentence_->buffers.Create(sentence_->vertexCount, true);
 }
 
 void Text::Shutdown()
 {
-    ShutdownAndDelete(font_);
-    if (sentence_ != nullptr) {
-        sentence_->buffers.Release();
-        delete sentence_;
-        sentence_ = nullptr;
-    }
+    if (font_) font_->Shutdown();
+    font_.reset();
+    if (sentence_) sentence_->buffers.Release();
+    sentence_.reset();
 }
 
 bool Text::SetText(const char* s, DeviceContext* context, const float rgb[3], float x, float y, int maxWidth,
                    float glyphHeight, uint8_t scale)
 {
-    return UpdateSentence(sentence_, s, x, y, rgb[0], rgb[1], rgb[2], context, maxWidth, glyphHeight, scale);
+    return UpdateSentence(sentence_.get(), s, x, y, rgb[0], rgb[1], rgb[2], context, maxWidth, glyphHeight,
+                          scale);
 }
 
 bool Text::UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
@@ -170,16 +163,4 @@ uint32_t Text::ParseUnsigned() const
     for (const char* p = text_; *p != '\0'; ++p)
         if (*p >= '0' && *p <= '9') value = value * 10u + static_cast<uint32_t>(*p - '0');
     return value;
-}
-
-bool StatusText::Initialize(platform::Window* window, float screenWidth, float screenHeight,
-                            const Matrix& baseView)
-{
-    return InitializeWithFont(window, screenWidth, screenHeight, baseView, kStatusFontFiles);
-}
-
-bool StatusText::UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
-                                float blue, DeviceContext* context, float glyphHeight)
-{
-    return Text::UpdateSentence(sentence, s, x, y, red, green, blue, context, 5000, glyphHeight, 0);
 }

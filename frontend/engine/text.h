@@ -1,6 +1,8 @@
+// One line of bitmap-font text and the character editing of the game screen's fields.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "frontend/engine/font.h"
 #include "frontend/engine/matrix.h"
@@ -29,7 +31,6 @@ struct FontFiles {
     const char* texture;
 };
 extern const FontFiles kFontFiles[2];
-extern const FontFiles kStatusFontFiles;
 
 // One line of up to 150 characters in a bitmap font, with the editing of the game screen's fields.
 class Text {
@@ -52,7 +53,7 @@ public:
     bool Render(DeviceContext* context, FontShader* shader, const Matrix& world, const Matrix& ortho,
                 const float extra[4])
     {
-        return RenderSentence(sentence_, context, shader, world, ortho, extra);
+        return RenderSentence(sentence_.get(), context, shader, world, ortho, extra);
     }
 
     // Scan code (with shift) to the character it types; 0 for keys that type nothing.
@@ -62,8 +63,8 @@ public:
     uint32_t ParseUnsigned() const;  // the digits of the text as a number, others skipped, wrapping at 2^32
 
     const char* GetText() const { return text_; }
-    Sentence* GetSentence() { return sentence_; }
-    const Font* GetFont() const { return font_; }
+    Sentence* GetSentence() { return sentence_.get(); }
+    const Font* GetFont() const { return font_.get(); }
 
 protected:
     bool InitializeWithFont(platform::Window* window, float screenWidth, float screenHeight,
@@ -72,14 +73,6 @@ protected:
     char text_[kMaxTextLength + 1] = {};
     float screenWidth_ = 0, screenHeight_ = 0;
     Matrix baseView_ = MatrixIdentity();
-    Font* font_ = nullptr;
-    Sentence* sentence_ = nullptr;
-};
-
-// The status line: the status font, no design-space scaling, a maximum width of 5000.
-class StatusText : public Text {
-public:
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight, const Matrix& baseView);
-    bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
-                        float blue, DeviceContext* context, float glyphHeight);
+    std::unique_ptr<Font> font_;
+    std::unique_ptr<Sentence> sentence_;
 };

@@ -1,3 +1,4 @@
+// Text conversion between narrow and wide strings, and bounded formatting.
 #pragma once
 
 #include <cstdint>

@@ -2,16 +2,42 @@
 
 #include <FreeImage.h>
 
+#include <vector>
+
+#include "core/files/safe_file.h"
+
+namespace {
+
+// Decodes an image held in memory; null when FreeImage does not know or cannot read it.
+FIBITMAP* DecodeImage(std::vector<uint8_t>& bytes, const std::string& path)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
+    if (memory == nullptr) return nullptr;
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory, 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
+    FIBITMAP* image = nullptr;
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+        image = FreeImage_LoadFromMemory(format, memory, 0);
+    FreeImage_CloseMemory(memory);
+    return image;
+}
+
+}  // namespace
+
 bool Texture::LoadFromFile(const std::string& path)
 {
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(path.c_str());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return false;
-    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+    std::vector<uint8_t> bytes;
+    if (!files::ReadRegularFile(path, kMaxImageFileBytes, bytes) || bytes.empty()) return false;
+    FIBITMAP* loaded = DecodeImage(bytes, path);
+    bytes = std::vector<uint8_t>();
     if (loaded == nullptr) return false;
-    FIBITMAP* image = FreeImage_ConvertTo32Bits(loaded);
-    FreeImage_Unload(loaded);
-    if (image == nullptr) return false;
+    // A 32-bit picture is used as it is: converting would only copy it.
+    FIBITMAP* image = loaded;
+    if (FreeImage_GetImageType(loaded) != FIT_BITMAP || FreeImage_GetBPP(loaded) != 32) {
+        image = FreeImage_ConvertTo32Bits(loaded);
+        FreeImage_Unload(loaded);
+        if (image == nullptr) return false;
+    }
     // FreeImage keeps rows bottom-up; the texture wants the top row first.
     const bool flipped = FreeImage_FlipVertical(image) != 0;
     const int width = static_cast<int>(FreeImage_GetWidth(image));
@@ -48,14 +74,4 @@ void Texture::Release()
     if (id_ != 0) glDeleteTextures(1, &id_);
     id_ = 0;
     width_ = height_ = 0;
-}
-
-bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file)
-{
-    texture = std::make_unique<Texture>();
-    if (!texture->LoadFromFile(file)) {
-        texture.reset();
-        return false;
-    }
-    return true;
 }

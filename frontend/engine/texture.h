@@ -1,12 +1,17 @@
+// A GL texture made from an image file or from pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/gl.h"
 
-// One GL texture made from an image file (any format FreeImage reads, found by content) or from pixels.
+// Larger image files are refused: a 4096 x 4096 picture of 32 bits with its header is about 64 MiB.
+constexpr size_t kMaxImageFileBytes = size_t{256} << 20;
+
+// One GL texture made from an image file (any format FreeImage reads, found by content; a regular file only, read
+// whole through the bounded reader) or from pixels.
 // Row 0 of the image is texture v = 0: the image's top row shows at the top of a quad.
 class Texture {
 public:
@@ -29,6 +34,3 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
-
-// Replaces `texture` with a new one loaded from the file; on failure leaves none.
-bool LoadTextureFile(std::unique_ptr<Texture>& texture, const char* file);

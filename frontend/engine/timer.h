@@ -1,15 +1,7 @@
+// The frame timer.
 #pragma once
 
 #include <cstdint>
-
-// Camera position and the last frame's duration, handed to every screen.
-struct Position {
-    float x = 0, y = 0, z = 0;
-    float unused0[3] = {};
-    float frameTime = 0;  // milliseconds
-    float unused1[10] = {};
-};
-static_assert(sizeof(Position) == 17 * sizeof(float));
 
 // Frame time from the high-resolution counter.
 class Timer {

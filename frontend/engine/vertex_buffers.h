@@ -1,3 +1,4 @@
+// Vertex layouts and the vertex and index buffers of one drawable.
 #pragma once
 
 #include <cstddef>

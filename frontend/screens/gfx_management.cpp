@@ -1,15 +1,11 @@
 #include "frontend/screens/gfx_management.h"
 
-#include <functional>
-#include <new>
-#include <utility>
-
-#include "frontend/app/application.h"
 #include "frontend/engine/camera.h"
 #include "frontend/engine/context_drawing.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/credits.h"
+#include "frontend/screens/intro.h"
 #include "frontend/screens/main_menu.h"
 #include "frontend/screens/offline_menu.h"
 #include "frontend/screens/pending_game.h"
@@ -37,55 +33,18 @@ bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input
     filterModifier_ = filterModifier;
     switcher_ = std::make_unique<ScreenSwitcher>(*this, window, screenWidth, screenHeight);
 
-    if (!InitializeShaders()) return false;
+    if (!shaders_.Initialize(window, filterType, filterModifier)) return false;
 
-    statusText_.reset(new (std::nothrow) StatusText());
-    if (!statusText_) return false;
+    statusText_ = std::make_unique<StatusText>();
     if (!statusText_->Initialize(window, screenWidth, screenHeight, baseView)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the text object.");
         return false;
     }
 
-    cursor_.reset(new (std::nothrow) Bitmap());
-    if (!cursor_) {
-        platform::ShowMessageBox(window, "Error", "Could not create the cursor");
-        return false;
-    }
+    cursor_ = std::make_unique<Bitmap>();
     if (!cursor_->Initialize(screenWidth, screenHeight, "../Components/Menu/General/cursor.png", 32, 32)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize the cursor");
         return false;
-    }
-    return true;
-}
-
-bool GfxManagement::InitializeShaders()
-{
-    const uint8_t type = filterType_;
-    const uint8_t modifier = filterModifier_;
-    platform::Window* window = window_;
-    const std::pair<std::function<bool()>, const char*> steps[] = {
-        {[&] { return textureShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the texture shader object."},
-        {[&] { return fontShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the font shader object."},
-        {[&] { return colorShader_.InitializeShader(window); },
-         "Could not initialize the color shader object."},
-        {[&] { return lampShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Lamp shader object."},
-        {[&] { return floShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Flo shader object."},
-        {[&] { return prismShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Prism shader object."},
-        {[&] { return reelShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Reel shader object."},
-        {[&] { return discReelShader_.InitializeShader(window, type, modifier); },
-         "Could not initialize the Disc Reel shader object."},
-    };
-    for (const auto& [initialize, failure] : steps) {
-        if (!initialize()) {
-            platform::ShowMessageBox(window, "Error", failure);
-            return false;
-        }
     }
     return true;
 }
@@ -95,31 +54,29 @@ ScreenContext GfxManagement::MakeContext()
     ScreenContext context;
     context.camera = camera_;
     context.renderDevice = renderDevice_;
-    context.textureShader = &textureShader_;
-    context.fontShader = &fontShader_;
-    Application* application = Application::Instance();
-    context.position =
-        application != nullptr && application->GetPosition() ? application->GetPosition() : position_;
-    context.timer = application != nullptr && application->GetTimer() ? application->GetTimer() : timer_;
+    context.textureShader = &shaders_.texture;
+    context.fontShader = &shaders_.font;
+    context.position = position_;
+    context.timer = timer_;
     context.gfx = this;
     context.input = input_;
     return context;
 }
 
-Screen* GfxManagement::CreateScreen(uint8_t state)
+std::unique_ptr<Screen> GfxManagement::CreateScreen(uint8_t state)
 {
     const ScreenContext context = MakeContext();
     switch (state) {
         case screen_state::kCredits:
-            return new (std::nothrow) CreditsClass(context);
+            return std::make_unique<CreditsClass>(context);
         case screen_state::kIntro:
-            return new (std::nothrow) IntroClass(context);
+            return std::make_unique<IntroClass>(context);
         case screen_state::kMainMenu:
-            return new (std::nothrow) MainMenuClass(context);
+            return std::make_unique<MainMenuClass>(context);
         case screen_state::kOfflineMenu:
-            return new (std::nothrow) OfflineMenuClass(context);
+            return std::make_unique<OfflineMenuClass>(context);
         case screen_state::kOfflineGame:
-            return new (std::nothrow) PendingGameClass(context, selectedFolder_, selectedFile_);
+            return std::make_unique<PendingGameClass>(context, selectedFolder_, selectedFile_);
         default:
             return nullptr;
     }
@@ -127,16 +84,22 @@ Screen* GfxManagement::CreateScreen(uint8_t state)
 
 bool GfxManagement::SetState(uint8_t newState)
 {
-    if (newState == screen_state::kOfflineGame && switcher_->State() == screen_state::kOfflineMenu) {
-        // The picker is still alive: take the chosen layout before it goes.
-        const auto* picker = static_cast<const OfflineMenuClass*>(switcher_->Current());
-        selectedFolder_ = picker->GetSelectedFolder();
-        selectedFile_ = picker->GetSelectedFile();
-    }
     return switcher_->SetState(newState);
 }
 
-bool GfxManagement::Frame(float frameTimeMs)
+void GfxManagement::OpenLayout(const std::string& folder, const std::string& file)
+{
+    selectedFolder_ = folder;
+    selectedFile_ = file;
+    SetState(screen_state::kOfflineGame);
+}
+
+void GfxManagement::EndProgram()
+{
+    switcher_->RequestEnd();
+}
+
+FrameOutcome GfxManagement::Frame(float frameTimeMs)
 {
     return switcher_->Frame(frameTimeMs);
 }
@@ -155,7 +118,7 @@ bool GfxManagement::Render()
     renderDevice_->GetWorldMatrix(world);
     renderDevice_->GetOrthoMatrix(ortho);
     const float extra[4] = {0, 0, 0, 1};
-    statusText_->Render(context, &fontShader_, world, ortho, extra);
+    statusText_->Render(context, &shaders_.font, world, ortho, extra);
     renderDevice_->TurnOffAlphaBlending();
     renderDevice_->TurnZBufferOn();
     renderDevice_->EndScene();
@@ -175,13 +138,9 @@ bool GfxManagement::RenderCursor(DeviceContext* context)
 void GfxManagement::Shutdown()
 {
     if (switcher_) switcher_->Shutdown();
-    for (ShaderBase* shader :
-         std::initializer_list<ShaderBase*>{&textureShader_, &fontShader_, &lampShader_, &floShader_,
-                                            &prismShader_, &reelShader_, &discReelShader_})
-        shader->Shutdown();
+    shaders_.Shutdown();
     if (statusText_) statusText_->Shutdown();
     statusText_.reset();
     if (cursor_) cursor_->Shutdown();
     cursor_.reset();
-    colorShader_.Shutdown();
 }

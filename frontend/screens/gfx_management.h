@@ -1,3 +1,4 @@
+// The screen manager: shaders, cursor, status line and the current screen.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,8 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/screen_context.h"
-#include "frontend/engine/shaders.h"
-#include "frontend/engine/text.h"
+#include "frontend/engine/status_text.h"
+#include "frontend/render/shader_set.h"
 #include "frontend/screens/screen_switcher.h"
 
 class Camera;
@@ -20,7 +21,7 @@ namespace platform {
 class Window;
 }
 
-// The screen manager ("GFX Management"): owns the eight shader objects, the status text and the mouse cursor,
+// The screen manager ("GFX Management"): owns the shader set, the status text and the mouse cursor,
 // and one screen per state; each frame it runs and draws the current screen, then the cursor.
 class GfxManagement : public ScreenFactory {
 public:
@@ -30,9 +31,14 @@ public:
     bool Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
                     Position* position, platform::Window* window, const Matrix& baseView, float screenWidth,
                     float screenHeight, uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
-    // Screens call it from their Frame and return at once: the calling screen is gone when it returns.
+    // From inside a screen's Frame the switch is recorded and made once that Frame has returned; from outside
+    // (start-up) it is made at once.
     virtual bool SetState(uint8_t newState);
-    bool Frame(float frameTimeMs);
+    // The layout picker's choice: keeps the layout's folder and .mlf file for the game screen and switches to it.
+    void OpenLayout(const std::string& folder, const std::string& file);
+    // The user ends the program (the main menu's last button), once the current Frame has returned.
+    void EndProgram();
+    FrameOutcome Frame(float frameTimeMs);
     bool Render();
     void Shutdown();
 
@@ -40,18 +46,12 @@ public:
     const std::string& SelectedFolder() const { return selectedFolder_; }
     const std::string& SelectedFile() const { return selectedFile_; }
 
-    // The shader objects, for the screens that draw with them.
-    ColorShader* GetColorShader() { return &colorShader_; }
-    LampShader* GetLampShader() { return &lampShader_; }
-    FloShader* GetFloShader() { return &floShader_; }
-    PrismShader* GetPrismShader() { return &prismShader_; }
-    ReelShader* GetReelShader() { return &reelShader_; }
-    DiscReelShader* GetDiscReelShader() { return &discReelShader_; }
+    // The eight shader objects, for the game screen's renderer.
+    ShaderSet& Shaders() { return shaders_; }
 
-    Screen* CreateScreen(uint8_t state) override;
+    std::unique_ptr<Screen> CreateScreen(uint8_t state) override;
 
 private:
-    bool InitializeShaders();
     bool RenderCursor(DeviceContext* context);
     ScreenContext MakeContext();
 
@@ -60,14 +60,7 @@ private:
     uint8_t filterType_ = 0, filterModifier_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
     platform::Window* window_ = nullptr;
-    TextureShader textureShader_;
-    FontShader fontShader_;
-    ColorShader colorShader_;
-    LampShader lampShader_;
-    FloShader floShader_;
-    PrismShader prismShader_;
-    ReelShader reelShader_;
-    DiscReelShader discReelShader_;
+    ShaderSet shaders_;
     RenderDevice* renderDevice_ = nullptr;
     Camera* camera_ = nullptr;
     Input* input_ = nullptr;

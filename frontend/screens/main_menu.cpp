@@ -5,7 +5,7 @@
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_drawing.h"
-#include "frontend/screens/screen_switcher.h"
+#include "frontend/screens/screen_state.h"
 
 bool MainMenuClass::Initialize(platform::Window* window, float screenWidth, float screenHeight)
 {
@@ -42,12 +42,12 @@ int MainMenuClass::Frame(float)
         if (i == 0)
             context_.gfx->SetState(screen_state::kOfflineMenu);
         else if (i < kButtons - 1)
-            context_.gfx->SetState(static_cast<uint8_t>(3 + i));
+            context_.gfx->SetState(static_cast<uint8_t>(screen_state::kFirstEmpty + i - 1));
         else
-            return 0;  // the last button ends the program
-        return 1;      // this screen may be gone now
+            context_.gfx->EndProgram();
+        break;
     }
-    return 1;
+    return frame_result::kGoOn;
 }
 
 bool MainMenuClass::Render(DeviceContext* context)

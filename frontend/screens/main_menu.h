@@ -1,3 +1,4 @@
+// The main menu screen (state 2).
 #pragma once
 
 #include "frontend/engine/bitmap.h"

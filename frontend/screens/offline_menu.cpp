@@ -5,7 +5,8 @@
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_drawing.h"
-#include "frontend/screens/screen_switcher.h"
+#include "frontend/screens/screen_state.h"
+#include "frontend/screens/scroll_paging.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -69,7 +70,7 @@ int OfflineMenuClass::Frame(float)
     back_.UpdateMouseState();
     if (back_.WasClicked()) {
         context_.gfx->SetState(screen_state::kMainMenu);
-        return 1;  // this screen is gone
+        return frame_result::kGoOn;
     }
     for (MenuButton& header : headers_) header.UpdateMouseState();
     for (int c = 0; c < kLayoutColumns; ++c) {
@@ -85,8 +86,8 @@ int OfflineMenuClass::Frame(float)
             if (!cell.WasClicked()) continue;
             if (scrollPosition_ + r < catalog_.Count()) {
                 chosenPosition_ = scrollPosition_ + r;
-                context_.gfx->SetState(screen_state::kOfflineGame);
-                return 1;  // the picker stays alive until the game screen has its folder and file
+                context_.gfx->OpenLayout(GetSelectedFolder(), GetSelectedFile());
+                return frame_result::kGoOn;
             }
         }
     }

@@ -1,3 +1,4 @@
+// The layout picker screen (state 3).
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,14 @@
 #include "frontend/engine/screen_context.h"
 #include "frontend/screens/layout_catalog.h"
 #include "frontend/screens/screen.h"
+#include "frontend/screens/scroll_paging.h"
 
 // The layout picker: every layout under "../Layouts/" in a table of five columns and ten rows, sorted by a
 // column, paged by ten; choosing a row opens the layout in the game screen, the back button returns to the
 // main menu.
 class OfflineMenuClass : public Screen {
 public:
-    static constexpr int kRows = 10;
+    static constexpr int kRows = kPageRows;
 
     explicit OfflineMenuClass(const ScreenContext& context) : context_(context) {}
 

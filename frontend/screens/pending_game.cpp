@@ -5,7 +5,7 @@
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/screens/gfx_management.h"
-#include "frontend/screens/screen_switcher.h"
+#include "frontend/screens/screen_state.h"
 
 bool PendingGameClass::Initialize(platform::Window* window, float screenWidth, float screenHeight)
 {
@@ -31,7 +31,7 @@ int PendingGameClass::Frame(float frameTimeMs)
     const bool clicked = pressedHere_ && !down;
     buttonWasDown_ = down;
     if (clicked || elapsedMs_ >= kShowMs) context_.gfx->SetState(screen_state::kOfflineMenu);
-    return 1;
+    return frame_result::kGoOn;
 }
 
 bool PendingGameClass::Render(DeviceContext* context)

@@ -1,3 +1,4 @@
+// The stand-in for the game screen (state 254).
 #pragma once
 
 #include <string>

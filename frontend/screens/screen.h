@@ -1,3 +1,4 @@
+// The interface of one screen of the screen manager.
 #pragma once
 
 class DeviceContext;
@@ -5,13 +6,19 @@ namespace platform {
 class Window;
 }
 
-// One screen of the screen manager: created and initialised when its state is entered, shut down and deleted
-// when it is left.
+// Results of Screen::Frame. Every non-zero result goes on.
+namespace frame_result {
+constexpr int kFailed = 0;      // the program ends with a failure
+constexpr int kGoOn = 1;        //
+constexpr int kSwitched = 127;  // the screen asked for another state during this frame
+}  // namespace frame_result
+
+// Created and initialised when its state is entered, shut down and deleted when it is left. A switch that a
+// screen asks for inside its Frame takes effect after that Frame has returned; the screen is not called again.
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual bool Initialize(platform::Window* window, float screenWidth, float screenHeight) = 0;
-    // Non-zero goes on (a screen that switched state may say so with any non-zero value); 0 ends the program.
     virtual int Frame(float frameTimeMs) = 0;
     virtual bool Render(DeviceContext* context) = 0;
     virtual void Shutdown() = 0;

@@ -1,3 +1,4 @@
+// Helpers of the menu screens: the design space, images and buttons made and drawn.
 #pragma once
 
 #include "frontend/engine/bitmap.h"

@@ -48,10 +48,19 @@ bool ScreenSwitcher::HasScreen(uint8_t state)
 
 bool ScreenSwitcher::SetState(uint8_t newState)
 {
+    if (inFrame_) {
+        pending_ = newState;
+        return true;
+    }
+    return Switch(newState);
+}
+
+bool ScreenSwitcher::Switch(uint8_t newState)
+{
     if (newState == state_) return true;
     std::unique_ptr<Screen> screen;
     if (const StateMessages* messages = MessagesFor(newState)) {
-        screen.reset(factory_.CreateScreen(newState));
+        screen = factory_.CreateScreen(newState);
         if (!screen) return false;
         if (!screen->Initialize(window_, screenWidth_, screenHeight_)) {
             platform::ShowMessageBox(window_, "Error", messages->initializeFailure);
@@ -59,17 +68,26 @@ bool ScreenSwitcher::SetState(uint8_t newState)
             return false;
         }
     }
-    // The old screen may be the caller (a screen switching from inside its Frame): it touches nothing after this.
     if (current_) current_->Shutdown();
     current_ = std::move(screen);
     state_ = newState;
     return true;
 }
 
-bool ScreenSwitcher::Frame(float frameTimeMs)
+FrameOutcome ScreenSwitcher::Frame(float frameTimeMs)
 {
-    if (!current_) return true;
-    return current_->Frame(frameTimeMs) != 0;
+    int result = frame_result::kGoOn;
+    if (current_) {
+        inFrame_ = true;
+        result = current_->Frame(frameTimeMs);
+        inFrame_ = false;
+    }
+    std::optional<uint8_t> request;
+    request.swap(pending_);
+    if (result == frame_result::kFailed) return FrameOutcome::Failed;
+    if (endRequested_) return FrameOutcome::Ended;
+    if (request) Switch(*request);
+    return FrameOutcome::GoOn;
 }
 
 bool ScreenSwitcher::Render(DeviceContext* context)
@@ -85,4 +103,5 @@ void ScreenSwitcher::Shutdown()
     if (current_) current_->Shutdown();
     current_.reset();
     state_ = screen_state::kNone;
+    pending_.reset();
 }

@@ -1,30 +1,18 @@
+// The current screen state and its screen, and the switch between states.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "frontend/screens/frame_outcome.h"
 #include "frontend/screens/screen.h"
+#include "frontend/screens/screen_factory.h"
+#include "frontend/screens/screen_state.h"
 
-// Screen states: 0 Credits, 1 Intro, 2 Main Menu, 3 Offline Menu, 254 Offline Game, 255 none (the start).
-// Other values are accepted and have no screen.
-namespace screen_state {
-constexpr uint8_t kCredits = 0;
-constexpr uint8_t kIntro = 1;
-constexpr uint8_t kMainMenu = 2;
-constexpr uint8_t kOfflineMenu = 3;
-constexpr uint8_t kOfflineGame = 254;
-constexpr uint8_t kNone = 255;
-}  // namespace screen_state
-
-// Makes the screen object of a state; null when it cannot be allocated.
-class ScreenFactory {
-public:
-    virtual ~ScreenFactory() = default;
-    virtual Screen* CreateScreen(uint8_t state) = 0;
-};
-
-// Holds the current state and its screen and switches between them: the new screen is created and initialised
-// before the old one is shut down and deleted, so a failing screen leaves the old one running.
+// The new screen is created and initialised before the old one is shut down and deleted, so a failing screen
+// leaves the old one running. A switch asked for while the current screen's Frame runs waits until that Frame
+// has returned: no screen ever runs on after it was deleted.
 class ScreenSwitcher {
 public:
     ScreenSwitcher(ScreenFactory& factory, platform::Window* window, float screenWidth, float screenHeight);
@@ -32,9 +20,13 @@ public:
 
     static bool HasScreen(uint8_t state);
 
-    // Switching to the current state does nothing. A screen that fails to initialise is shut down and deleted.
+    // Switching to the current state does nothing. A screen that fails to initialise is reported, shut down and
+    // deleted, and gives false. Inside a Frame the request is recorded (the last one counts) and gives true.
     bool SetState(uint8_t newState);
-    bool Frame(float frameTimeMs);
+    // Ends the program once the current Frame has returned, as the user's choice.
+    void RequestEnd() { endRequested_ = true; }
+    // Runs the current screen's Frame, then applies the switch it asked for.
+    FrameOutcome Frame(float frameTimeMs);
     // Draws the current screen; a failure is reported ("Failed to render ...") and gives false.
     bool Render(DeviceContext* context);
     void Shutdown();
@@ -43,10 +35,15 @@ public:
     Screen* Current() const { return current_.get(); }
 
 private:
+    bool Switch(uint8_t newState);
+
     ScreenFactory& factory_;
     platform::Window* window_;
     float screenWidth_;
     float screenHeight_;
     uint8_t state_ = screen_state::kNone;
     std::unique_ptr<Screen> current_;
+    bool inFrame_ = false;
+    std::optional<uint8_t> pending_;
+    bool endRequested_ = false;
 };

@@ -1,3 +1,4 @@
+// The display settings read from "../Config.txt".
 #pragma once
 
 #include <cstdint>

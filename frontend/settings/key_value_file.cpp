@@ -1,14 +1,14 @@
 #include "frontend/settings/key_value_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
+
+#include "frontend/settings/text_file.h"
 
 bool KeyValueFile::Open(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    SetText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    std::string text;
+    if (!ReadTextFile(path, text)) return false;
+    SetText(std::move(text));
     return true;
 }
 

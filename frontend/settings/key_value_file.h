@@ -1,3 +1,4 @@
+// The KEY:VALUE; text format of the settings and machine files.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,9 @@
 // Carriage returns read as line feeds (a CR LF pair as one line feed), so files written on any system read alike.
 class KeyValueFile {
 public:
-    bool Open(const std::string& path);  // reads the whole file; false when it cannot be opened
-    void SetText(std::string text);      // the same over text in memory
+    // Reads the whole file; false when it is no regular file of at most kMaxTextFileBytes or cannot be read.
+    bool Open(const std::string& path);
+    void SetText(std::string text);  // the same over text in memory
     void Close();
 
     // The characters up to the next ':' with every ';' and line feed dropped. False when the file ends first.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <fstream>
 
 #include "frontend/settings/display_settings.h"
 #include "frontend/settings/key_value_file.h"
+#include "frontend/settings/text_file.h"
+#include "program_runner.h"
 
 namespace {
 
@@ -88,10 +93,20 @@ TEST(ParseNumber, ReadsLikeStrtol)
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(KeyValueFile, MissingFileDoesNotOpen)
+// Only a regular file opens: a folder or a pipe of that name must neither throw nor wait for a writer.
+TEST(KeyValueFile, OnlyARegularFileOpens)
 {
+    const std::string folder = MakeTemporaryFolder();
+    ASSERT_EQ(mkdir((folder + "/Config.txt").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((folder + "/pipe.mlf").c_str(), 0644), 0);
+    std::ofstream(folder + "/big.mlf") << std::string(kMaxTextFileBytes + 1, ';');
+    std::ofstream(folder + "/ok.mlf") << "NAME:ok;";
+    for (const char* name : {"missing.txt", "Config.txt", "pipe.mlf", "big.mlf"}) {
+        KeyValueFile file;
+        EXPECT_FALSE(file.Open(folder + "/" + name)) << name;
+    }
     KeyValueFile file;
-    EXPECT_FALSE(file.Open("no/such/folder/Config.txt"));
+    EXPECT_TRUE(file.Open(folder + "/ok.mlf"));
 }
 
 TEST(KeyValueFile, PartsValuesAndNull)

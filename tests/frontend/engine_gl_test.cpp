@@ -1,6 +1,7 @@
 // Engine drawing through GL (offscreen): shader programs, quads, rotation, blending, sprite rows, text, lines.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -12,8 +13,14 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/menu_button.h"
-#include "frontend/engine/outline.h"
+#include "frontend/engine/crosshair.h"
+#include "frontend/engine/outline_frame.h"
 #include "frontend/engine/text.h"
+#include "frontend/engine/texture_cache.h"
+#include "frontend/render/disc_reel_shader.h"
+#include "frontend/render/lamp_array_shader.h"
+#include "frontend/render/prism_shader.h"
+#include "frontend/render/shader_set.h"
 #include "gl_fixture.h"
 #include "program_runner.h"
 
@@ -83,16 +90,16 @@ TEST_F(ShaderPrograms, AllEightLinkWithTheirBlockSizes)
         return static_cast<TexturedShader&>(s).InitializeShader(window, 2, 16);
     };
     Case cases[] = {
-        {"color", std::make_unique<ColorShader>(), shader_files::kColor,
+        {"color", std::make_unique<ColorShader>(), ColorShader::kFiles,
          [](ShaderBase& s) { return static_cast<ColorShader&>(s).InitializeShader(window); }},
-        {"texture", std::make_unique<TextureShader>(), shader_files::kTexture, textured},
-        {"font", std::make_unique<FontShader>(), shader_files::kFont,
+        {"texture", std::make_unique<TextureShader>(), TextureShader::kFiles, textured},
+        {"font", std::make_unique<FontShader>(), FontShader::kFiles,
          [](ShaderBase& s) { return static_cast<FontShader&>(s).InitializeShader(window, 1, 1); }},
-        {"Lamp", std::make_unique<LampShader>(), shader_files::kLamp, textured},
-        {"Flo", std::make_unique<FloShader>(), shader_files::kFlo, textured},
-        {"Prism", std::make_unique<PrismShader>(), shader_files::kPrism, textured},
-        {"Reel", std::make_unique<ReelShader>(), shader_files::kReel, textured},
-        {"Disc Reel", std::make_unique<DiscReelShader>(), shader_files::kDiscReel, textured},
+        {"Lamp", std::make_unique<LampShader>(), LampShader::kFiles, textured},
+        {"Flo", std::make_unique<FloShader>(), FloShader::kFiles, textured},
+        {"Prism", std::make_unique<PrismShader>(), PrismShader::kFiles, textured},
+        {"Reel", std::make_unique<ReelShader>(), ReelShader::kFiles, textured},
+        {"Disc Reel", std::make_unique<DiscReelShader>(), DiscReelShader::kFiles, textured},
     };
     const size_t vertexSizes[] = {192, 192, 192, 192, 192, 192, 192, 208};
     const size_t pixelSizes[] = {16, 16, 32, 2064, 1040, 80, 1040, 1040};
@@ -177,6 +184,26 @@ TEST_F(ShaderPrograms, MissingFileIsReported)
         tree, [&] { return prism.InitializeShader(window, 1, 1); }, errors));
     ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
     EXPECT_NE(errors.find("Missing Shader File: ../Components/Prism.ps"), std::string::npos) << errors;
+}
+
+// The set stops at the first shader that fails, naming it, after the ones before it were made.
+TEST_F(ShaderPrograms, TheSetReportsTheFirstShaderThatFails)
+{
+    const std::string tree = MakeTemporaryFolder();
+    MakeRunTree(tree, {"Prism.ps", "Reel.vs"});
+    ShaderSet shaders;
+    std::string errors;
+    EXPECT_FALSE(InitializeInTree(
+        tree, [&] { return shaders.Initialize(window, 1, 1); }, errors));
+    ASSERT_EQ(chdir((root + "/Zelko").c_str()), 0);
+    EXPECT_NE(shaders.flo.Program(), 0u);
+    EXPECT_EQ(shaders.prism.Program(), 0u);
+    EXPECT_EQ(shaders.reel.Program(), 0u);
+    EXPECT_EQ(errors,
+              "Missing Shader File: ../Components/Prism.ps\n"
+              "Error: Could not initialize the Prism shader object.\n");
+    shaders.Shutdown();
+    EXPECT_EQ(shaders.texture.Program(), 0u);
 }
 
 TEST_F(ShaderPrograms, CompileErrorGoesToShaderErrorTxtReplacingTheOldOne)
@@ -329,6 +356,46 @@ TEST_F(Widgets, ButtonDrawsTheRowOfItsState)
     button.UpdateMouseState();
     EXPECT_TRUE(button.WasClicked());
     EXPECT_FALSE(button.WasClicked());
+}
+
+// Every user of an image file shares one texture, which goes with its last user.
+TEST_F(Widgets, OneTexturePerImageFileSharedByButtonsBitmapsAndTexts)
+{
+    const std::string sheet = root + "/shared.png";
+    WriteImage(sheet, 4, 5, [](int, int) { return Rgba{9, 9, 9, 255}; });
+    const size_t before = SharedTextures().LiveCount();
+    MenuButton buttons[3];
+    for (MenuButton& button : buttons) {
+        button.context = context;
+        ASSERT_TRUE(button.Initialize(window, 0, 0, 8, 8, kWidth, kHeight, sheet.c_str(), 0, 1));
+    }
+    Bitmap bitmap;
+    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, sheet.c_str(), 8, 8));
+    Text text;
+    ASSERT_TRUE(text.Initialize(window, kWidth, kHeight, view, 0));
+    // The sheet and the button font (the three labels and the text): two textures for five users and four fonts.
+    EXPECT_EQ(SharedTextures().LiveCount(), before + 2);
+    EXPECT_EQ(bitmap.GetTexture(), SharedTextures().Acquire(sheet).get());
+    EXPECT_EQ(text.GetFont()->GetTexture(), buttons[2].GetText()->GetFont()->GetTexture());
+
+    for (MenuButton& button : buttons) button.Shutdown();
+    EXPECT_EQ(SharedTextures().LiveCount(), before + 2);  // the bitmap and the text still use them
+    bitmap.Shutdown();
+    text.Shutdown();
+    EXPECT_EQ(SharedTextures().LiveCount(), before);
+}
+
+// Images are read through the bounded reader: a folder or a pipe named like an image loads nothing, at once.
+TEST_F(Widgets, AnImagePathThatIsNoRegularFileLoadsNothing)
+{
+    const std::string folder = MakeTemporaryFolder();
+    ASSERT_EQ(mkdir((folder + "/folder.png").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((folder + "/pipe.png").c_str(), 0644), 0);
+    for (const char* name : {"folder.png", "pipe.png", "missing.png"}) {
+        Bitmap bitmap;
+        EXPECT_FALSE(bitmap.Initialize(kWidth, kHeight, (folder + "/" + name).c_str(), 8, 8)) << name;
+        bitmap.Shutdown();
+    }
 }
 
 TEST_F(Widgets, GlyphsDrawWhereTheTextSays)

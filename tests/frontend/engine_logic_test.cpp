@@ -10,7 +10,8 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/font.h"
 #include "frontend/engine/mouse_state.h"
-#include "frontend/engine/outline.h"
+#include "frontend/engine/crosshair.h"
+#include "frontend/engine/outline_frame.h"
 #include "frontend/engine/sampler.h"
 #include "frontend/engine/text.h"
 #include "frontend/engine/text_convert.h"
@@ -149,6 +150,32 @@ TEST(FontData, ReadsAll95EntriesIncludingTheSpace)
     EXPECT_FLOAT_EQ(glyphs[94].right, 0.95f);
 }
 
+// Damaged data files: widths are held to the font image's width, and a text of them lays out finitely.
+TEST(FontData, WidthsOutsideTheImageAreHeldToIt)
+{
+    const struct {
+        const char* entry;  // the 'A' line of the data file
+        int width;          // after holding to a 64-pixel image
+    } cases[] = {
+        {"65 A 0.1 0.2 2000000000\n", 64},
+        {"65 A 0.1 0.2 -7\n", 0},
+        {"65 A 0.1 0.2 30\n", 30},
+    };
+    for (const auto& c : cases) {
+        std::string text = FontDataText(33);  // the space to '@'
+        text += c.entry;
+        const std::string path = MakeTemporaryFolder() + "/fontdata.txt";
+        std::ofstream(path) << text;
+        Font font(1280, 800);
+        ASSERT_TRUE(font.LoadFontData(path.c_str()));
+        font.HoldGlyphWidths(64);
+        EXPECT_EQ(font.GlyphFor('A').width, c.width) << c.entry;
+        std::vector<TexturedVertex> v(900, TexturedVertex{0, 0, 0, 0, 0});
+        font.BuildVertexArray(v.data(), std::string(150, 'A').c_str(), 0, 0, 10, true, 470);
+        EXPECT_LE(v[149 * 6 + 4].x, 235.0f) << c.entry;
+    }
+}
+
 TEST(FontData, StopsAtTheEndOfAShortFileWithTheRestZeroed)
 {
     Glyph glyphs[kGlyphCount];
@@ -198,17 +225,69 @@ TEST_F(FontLayout, GlyphsAdvanceByWidthPlusOnePixelAndBlanksBySix)
 
 TEST_F(FontLayout, TooWideTextIsSqueezedNotClipped)
 {
-    // Natural width of "AAAA" is 20; for at most 10 the factor drops in 0.001 steps until the integer part of
-    // 20 f is 10: f = 0.549, each glyph 5 x 0.549 wide.
+    // "AAAA": glyphs 20 wide and three one-pixel gaps. For at most 10 the glyphs shrink by the largest factor of
+    // the 0.001 grid that leaves room for the gaps: (10 - 3) / 20 = 0.35.
     const std::vector<float> lefts = Lefts("AAAA", false, 10);
     ASSERT_EQ(lefts.size(), 4u);
     const float glyphWidth = last[4].x - last[0].x;
-    EXPECT_NEAR(glyphWidth, 5 * 0.549f, 0.003f);
+    EXPECT_NEAR(glyphWidth, 5 * 0.35f, 1e-4);
     EXPECT_NEAR(lefts[1], glyphWidth + 1, 1e-4);  // spacing stays one pixel
-    // Blanks keep their 6 pixels.
-    const std::vector<float> withBlank = Lefts("A A", false, 1);
+    EXPECT_LE(last[18 + 4].x, 10.0f);             // and the text ends within its width
+    // Blanks keep their 6 pixels: "A A" is 10 of glyphs and 7 of blank and gap; at most 12 halves the glyphs.
+    const std::vector<float> withBlank = Lefts("A A", false, 12);
     ASSERT_EQ(withBlank.size(), 2u);
+    EXPECT_NEAR(last[4].x - last[0].x, 2.5f, 1e-4);
     EXPECT_NEAR(withBlank[1] - (last[4].x + 1), 6.0f, 1e-4);
+}
+
+// Right edge of the last glyph drawn, relative to the start.
+float DrawnWidth(const std::vector<TexturedVertex>& vertices)
+{
+    float right = 0;
+    for (size_t i = 0; i < vertices.size(); i += 6) right = std::max(right, vertices[i + 4].x);
+    return right;
+}
+
+// In a 470-unit cell at 1280 x 800 (235 pixels) the whole drawn width fits, gaps and blanks included.
+TEST_F(FontLayout, SqueezedTextEndsInsideItsWidthWithGapsAndBlanks)
+{
+    const struct {
+        std::string text;
+        float naturalWidth;  // unsqueezed: glyphs, gaps and blanks before the last glyph, in pixels
+        float glyphFactor;   // the glyphs' squeeze
+    } cases[] = {
+        {std::string(40, 'A'), 139, 1},        // 100 of glyphs and 39 of gaps: fits
+        {std::string(100, 'A'), 349, 0.544f},  // (235 - 99) / 250
+        {std::string(20, 'A') + std::string(60, ' ') + "A", 432.5f, 0.543f},  // blanks alone too wide
+    };
+    for (const auto& c : cases) {
+        Lefts(c.text.c_str(), true, 1000000, 128);
+        EXPECT_NEAR(DrawnWidth(last), c.naturalWidth, 1e-3) << c.text;
+        Lefts(c.text.c_str(), true, 470, 128);
+        EXPECT_LE(DrawnWidth(last), std::min(235.0f, c.naturalWidth) + 1e-3f) << c.text;
+        EXPECT_NEAR(last[4].x - last[0].x, 2.5f * c.glyphFactor, 1e-4) << c.text;
+    }
+}
+
+TEST(TextFitting, GlyphsShrinkFirstThenEverything)
+{
+    const struct {
+        double glyphs, spacing, limit;
+        float glyphFactor, spacingFactor;
+    } cases[] = {
+        {100, 20, 120, 1, 1},       // fits exactly
+        {100, 20, 70, 0.5f, 1},     // only the glyphs shrink
+        {100, 20, 70.05, 0.5f, 1},  // on the 0.001 grid, rounded down
+        {10, 100, 55, 0.5f, 0.5f},  // the spacing alone is too wide: all alike
+        {0, 30, 15, 0.5f, 0.5f},    // nothing but blanks
+        {100, 20, 0, 0, 0},        {100, 20, -5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TextFit fit = FitText(c.glyphs, c.spacing, c.limit);
+        EXPECT_FLOAT_EQ(fit.glyphs, c.glyphFactor) << c.glyphs << " " << c.spacing << " " << c.limit;
+        EXPECT_FLOAT_EQ(fit.spacing, c.spacingFactor) << c.glyphs << " " << c.spacing << " " << c.limit;
+        EXPECT_LE(c.glyphs * fit.glyphs + c.spacing * fit.spacing, std::max(c.limit, 0.0) + 1e-9);
+    }
 }
 
 TEST_F(FontLayout, DesignScalingHalvesGlyphsAt1280By800)

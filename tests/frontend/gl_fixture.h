@@ -10,7 +10,9 @@
 #include "frontend/engine/camera.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/engine/screen_context.h"
-#include "frontend/engine/shaders.h"
+#include "frontend/engine/color_shader.h"
+#include "frontend/engine/font_shader.h"
+#include "frontend/engine/texture_shader.h"
 #include "platform/window.h"
 
 struct Rgba {

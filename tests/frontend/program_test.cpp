@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -29,21 +30,25 @@ TEST(Program, OpensItsWindowRendersFramesAndEndsByItself)
     EXPECT_EQ(height, 800);
 }
 
-TEST(Program, WithoutConfigTxtItStartsWithTheDefaults)
+// A missing Config.txt, or a folder of that name, leaves the defaults.
+TEST(Program, WithoutAReadableConfigTxtItStartsWithTheDefaults)
 {
-    const std::string folder = MakeTemporaryFolder();
-    const std::string shot = folder + "/frame.png";
-    const std::string program = CopyRunTree({"Config.txt"});
-    const ProgramResult result = RunZelkoIn(
-        program,
-        {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "2 shot " + shot)});
-    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-    EXPECT_NE(result.errorOutput.find("Error: Could not load Machine File"), std::string::npos)
-        << result.errorOutput;
-    int width = 0, height = 0;
-    ImageSize(shot, width, height);
-    EXPECT_EQ(width, 1280);
-    EXPECT_EQ(height, 800);
+    for (const bool folderInItsPlace : {false, true}) {
+        const std::string folder = MakeTemporaryFolder();
+        const std::string shot = folder + "/frame.png";
+        const std::string program = CopyRunTree({"Config.txt"});
+        if (folderInItsPlace) std::filesystem::create_directory(program + "/../Config.txt");
+        const ProgramResult result = RunZelkoIn(
+            program,
+            {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "2 shot " + shot)});
+        EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("Error: Could not load Machine File"), std::string::npos)
+            << result.errorOutput;
+        int width = 0, height = 0;
+        ImageSize(shot, width, height);
+        EXPECT_EQ(width, 1280) << folderInItsPlace;
+        EXPECT_EQ(height, 800);
+    }
 }
 
 TEST(Program, AMainMenuThatCannotStartEndsStartUp)
@@ -54,7 +59,7 @@ TEST(Program, AMainMenuThatCannotStartEndsStartUp)
     const ProgramResult result = RunZelkoIn(
         program,
         {"ZELKO_EXIT_AFTER_FRAMES=4", "ZELKO_INPUT_SCRIPT=" + WriteScript(folder, "1 shot " + shot)});
-    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(result.exitCode, 1) << "a failed start-up is a failure";
     EXPECT_NE(result.errorOutput.find("Error: Could not initialize the menu button 5 object."),
               std::string::npos)
         << result.errorOutput;

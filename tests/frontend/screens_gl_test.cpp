@@ -7,6 +7,7 @@
 
 #include "frontend/engine/input.h"
 #include "frontend/screens/credits.h"
+#include "frontend/screens/intro.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/offline_menu.h"
 #include "gl_fixture.h"

@@ -1,14 +1,19 @@
 // Screen manager state machine with fake screens, and the layout picker's catalog on temporary trees.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "frontend/screens/layout_catalog.h"
+#include "frontend/screens/scroll_paging.h"
+#include "frontend/settings/confine_folder.h"
 #include "frontend/screens/screen_switcher.h"
 #include "program_runner.h"
 
@@ -20,10 +25,13 @@ struct Journal {
     std::vector<std::string> events;
 };
 
+// What a fake screen does inside its Frame: nothing, or ask the switcher for a state.
+using FrameAction = std::function<void()>;
+
 class FakeScreen : public Screen {
 public:
-    FakeScreen(Journal& journal, int id, bool initializes, int frameResult)
-        : journal_(journal), id_(id), initializes_(initializes), frameResult_(frameResult)
+    FakeScreen(Journal& journal, int id, bool initializes, int frameResult, FrameAction action)
+        : journal_(journal), id_(id), initializes_(initializes), frameResult_(frameResult), action_(action)
     {
     }
     ~FakeScreen() override { Log("delete"); }
@@ -32,7 +40,13 @@ public:
         Log("initialize");
         return initializes_;
     }
-    int Frame(float) override { return frameResult_; }
+    int Frame(float) override
+    {
+        Log("frame");
+        if (action_) action_();
+        ++frames_;  // a screen deleted during its own Frame would write freed memory here
+        return frameResult_;
+    }
     bool Render(DeviceContext*) override { return true; }
     void Shutdown() override { Log("shutdown"); }
 
@@ -42,18 +56,22 @@ private:
     int id_;
     bool initializes_;
     int frameResult_;
+    FrameAction action_;
+    int frames_ = 0;
 };
 
 class FakeFactory : public ScreenFactory {
 public:
     explicit FakeFactory(Journal& journal) : journal_(journal) {}
-    Screen* CreateScreen(uint8_t state) override
+    std::unique_ptr<Screen> CreateScreen(uint8_t state) override
     {
         journal_.events.push_back("create " + std::to_string(state));
-        return new FakeScreen(journal_, state, state != failingState, frameResult);
+        return std::make_unique<FakeScreen>(journal_, state, state != failingState, frameResult,
+                                            actions[state]);
     }
     int failingState = -1;
     int frameResult = 1;
+    std::map<int, FrameAction> actions;
 
 private:
     Journal& journal_;
@@ -105,17 +123,56 @@ TEST_F(Switcher, SameStateDoesNothingAndStatesWithoutScreensHaveNone)
     EXPECT_TRUE(switcher.SetState(5));
     EXPECT_EQ(journal.events, (std::vector<std::string>{"shutdown 2", "delete 2"}));
     EXPECT_EQ(switcher.Current(), nullptr);
-    EXPECT_TRUE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
 }
 
-TEST_F(Switcher, AnyNonZeroFrameResultIsSuccess)
+TEST_F(Switcher, AnyNonZeroFrameResultGoesOnAndZeroIsAFailure)
 {
     factory.frameResult = 127;
     ASSERT_TRUE(switcher.SetState(254));
-    EXPECT_TRUE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
     factory.frameResult = 0;
     ASSERT_TRUE(switcher.SetState(2));
-    EXPECT_FALSE(switcher.Frame(16));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::Failed);
+}
+
+TEST_F(Switcher, ASwitchAskedForInsideFrameWaitsUntilFrameHasReturned)
+{
+    factory.frameResult = 127;
+    factory.actions[254] = [&] {
+        EXPECT_TRUE(switcher.SetState(3));
+        EXPECT_TRUE(switcher.SetState(2));  // the last request counts
+        EXPECT_EQ(switcher.State(), 254);
+    };
+    ASSERT_TRUE(switcher.SetState(254));
+    journal.events.clear();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"frame 254", "create 2", "initialize 2",
+                                                        "shutdown 254", "delete 254"}));
+    EXPECT_EQ(switcher.State(), 2);
+    journal.events.clear();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    EXPECT_EQ(journal.events, std::vector<std::string>{"frame 2"});  // the old screen is not called again
+}
+
+TEST_F(Switcher, AFailedSwitchInsideFrameKeepsTheScreenThatAsked)
+{
+    factory.failingState = 3;
+    factory.actions[2] = [&] { switcher.SetState(3); };
+    ASSERT_TRUE(switcher.SetState(2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::GoOn);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(switcher.State(), 2);
+    factory.actions[2] = nullptr;
+}
+
+TEST_F(Switcher, AnEndAskedForInsideFrameEndsTheLoopAsTheUsersChoice)
+{
+    factory.actions[2] = [&] { switcher.RequestEnd(); };
+    ASSERT_TRUE(switcher.SetState(2));
+    EXPECT_EQ(switcher.Frame(16), FrameOutcome::Ended);
+    EXPECT_EQ(switcher.State(), 2);
 }
 
 // ---- Layout catalog ----
@@ -176,6 +233,20 @@ TEST(LayoutCatalog, AnUnreadableLayoutStopsTheScan)
     ASSERT_EQ(catalog.Count(), 3u);  // B/b.mlf, B/broken.mlf, A/a.mlf
     EXPECT_EQ(catalog.Record(0).name, "B");
     EXPECT_EQ(catalog.Record(2).name, "");  // not read any more
+}
+
+TEST(LayoutCatalog, FoldersPipesAndDevicesNamedLikeLayoutsAreSkipped)
+{
+    const std::string root = MakeTemporaryFolder() + "/Layouts/";
+    WriteFile(root + "A/a.mlf", Header("A"));
+    std::filesystem::create_directories(root + "A/folder.mlf");
+    ASSERT_EQ(mkfifo((root + "A/pipe.mlf").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", root + "A/device.mlf");
+    std::filesystem::create_directories(root + "X.mlf");  // a folder with a dot is no layout folder either
+    LayoutCatalog catalog;
+    EXPECT_TRUE(catalog.Scan(root));
+    ASSERT_EQ(catalog.Count(), 1u);
+    EXPECT_EQ(catalog.Record(0).name, "A");
 }
 
 TEST(LayoutCatalog, StopsAddingAtItsCapacity)

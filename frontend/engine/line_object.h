@@ -1,3 +1,4 @@
+// The base of the line objects (crosshair, outline frame): a line list drawn with the colour shader.
 #pragma once
 
 #include "frontend/engine/mouse_state.h"
@@ -6,17 +7,12 @@
 
 class Input;
 
-// Line vertices in the centred, y-up space: a cross centred on (x, y), or a rectangle outline whose top-left
-// corner is (x, y).
-void BuildCrosshairVertices(float x, float y, float width, float height, float screenWidth,
-                            float screenHeight, PositionVertex out[4]);
-void BuildOutlineVertices(float x, float y, float width, float height, float screenWidth, float screenHeight,
-                          PositionVertex out[8]);
-
 // The shared record of the line objects. The owner fills the screen size, an initial size and the input,
 // then calls InitializeBuffers. Drawn with ColorShader and GetIndexCount.
 class LineObject {
 public:
+    virtual ~LineObject() = default;
+
     bool Render(DeviceContext* context, float x, float y, float width, float height);
     int GetIndexCount() const { return buffers_.IndexCount(); }
     void Shutdown() { buffers_.Release(); }
@@ -36,22 +32,4 @@ private:
 
     VertexBuffers buffers_;
     bool uploaded_ = false;
-};
-
-class Crosshair : public LineObject {
-public:
-    bool InitializeBuffers() { return CreateBuffers(4); }
-
-protected:
-    int BuildVertices(PositionVertex* out) const override;
-};
-
-class OutlineFrame : public LineObject {
-public:
-    bool InitializeBuffers() { return CreateBuffers(8); }
-    bool UpdateMouseState();  // always true
-    uint8_t GetMouseState() const { return hit.state; }
-
-protected:
-    int BuildVertices(PositionVertex* out) const override;
 };
