@@ -1,7 +1,7 @@
 // The base of the line objects (crosshair, outline frame): a line list drawn with the colour shader.
 #pragma once
 
-#include "frontend/engine/mouse_state.h"
+#include "frontend/controls/mouse_state.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/engine/vertex_buffers.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "frontend/engine/bitmap.h"
-#include "frontend/engine/mouse_state.h"
+#include "frontend/controls/mouse_state.h"
 #include "frontend/engine/screen_context.h"
 #include "frontend/engine/text.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/screens/scroll_paging.h"
 
-#include "frontend/engine/mouse_state.h"
+#include "frontend/controls/mouse_state.h"
 
 void ScrollDown(uint32_t& position, uint8_t& downState, uint8_t& upState, uint32_t layoutCount)
 {

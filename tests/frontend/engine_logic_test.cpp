@@ -9,7 +9,7 @@
 
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/font.h"
-#include "frontend/engine/mouse_state.h"
+#include "frontend/controls/mouse_state.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
 #include "frontend/engine/sampler.h"

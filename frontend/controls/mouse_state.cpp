@@ -1,4 +1,4 @@
-#include "frontend/engine/mouse_state.h"
+#include "frontend/controls/mouse_state.h"
 
 bool InsideWithIntegerEdges(int mx, int my, int left, int top, int width, int height)
 {
