@@ -122,8 +122,9 @@ void RenderDevice::EndScene()
 void RenderDevice::PresentAtOnce()
 {
     window_->SwapBuffersAtOnce();
-    // Without the display's pace a software renderer would queue frame after frame and hold their memory.
-    glFinish();
+    // Without the display's pace a software renderer queues frame after frame and holds their memory; waiting
+    // for every few frames bounds the queue and still lets drawing overlap the loading work.
+    if (++framesAtOnce_ % kFramesAtOnceQueued == 0) glFinish();
 }
 
 void RenderDevice::ReadBackBuffer(uint8_t* rgba) const

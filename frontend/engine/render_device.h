@@ -37,7 +37,7 @@ public:
     void BeginScene(float red, float green, float blue, float alpha);
     void EndScene();
     // Presents the frame at once, without waiting for vertical blank or holding the frame rate (loading
-    // frames); returns once the frame is drawn.
+    // frames); at most a few such frames are queued undrawn.
     void PresentAtOnce();
 
     // Reads the back buffer as top-down rows of RGBA bytes (width x height x 4), before EndScene.
@@ -58,4 +58,6 @@ private:
     int height_ = 0;
     bool initialized_ = false;
     std::string screenshotPath_;
+    static constexpr int kFramesAtOnceQueued = 8;
+    int framesAtOnce_ = 0;
 };

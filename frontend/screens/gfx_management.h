@@ -43,6 +43,7 @@ public:
     void Shutdown();
 
     uint8_t State() const { return switcher_ ? switcher_->State() : screen_state::kNone; }
+    Screen* CurrentScreen() const { return switcher_ ? switcher_->Current() : nullptr; }
     const std::string& SelectedFolder() const { return selectedFolder_; }
     const std::string& SelectedFile() const { return selectedFile_; }
 

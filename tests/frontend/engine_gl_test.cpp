@@ -21,6 +21,7 @@
 #include "frontend/engine/texture_cache.h"
 #include "frontend/render/disc_reel_shader.h"
 #include "frontend/render/lamp_array_shader.h"
+#include "frontend/render/meters.h"
 #include "frontend/render/prism_shader.h"
 #include "frontend/render/shader_set.h"
 #include "gl_fixture.h"
@@ -423,6 +424,25 @@ TEST_F(Widgets, AControlWhoseImageFailedDrawsNothingAndSucceeds)
     EXPECT_TRUE(DrawBitmap(context, deviceContext, bitmap, 0, 0, 64, 40, 0, 1, 0, 1));
     EXPECT_PIXEL(10, 10, (Rgba{0, 0, 0, 255}));
     bitmap.Shutdown();
+}
+
+// A meter draws its counter's eight digits from the strip of ten, rightwards, tinted by its level (0.25 at
+// least); digit d is the strip's tenth from v = d / 10.
+TEST_F(Widgets, MeterDigitsComeFromTheirRowOfTheStripTinted)
+{
+    const std::string strip = root + "/digits.png";
+    WriteImage(strip, 1, 10, [](int, int y) { return Rgba{static_cast<uint8_t>(20 * y + 20), 200, 0, 255}; });
+    Meters meters;
+    ASSERT_TRUE(meters.Initialize(context, 1, 10, strip.c_str(), kWidth, kHeight));
+    DeviceContext* deviceContext = device->GetDeviceContext();
+    ASSERT_TRUE(meters.Render(deviceContext, 7, 10, 20, 10, 10, 0.1f));  // 00000007 at the minimum tint
+    EXPECT_PIXEL(85, 25, (Rgba{40, 50, 0, 255})) << "digit 7: row 7 (red 160) at a quarter";
+    EXPECT_PIXEL(15, 25, (Rgba{5, 50, 0, 255})) << "leading zero: row 0 (red 20)";
+    ASSERT_TRUE(meters.Render(deviceContext, 123456789, 10, 60, 10, 10, 1.0f));  // the last eight digits
+    EXPECT_PIXEL(15, 65, (Rgba{60, 200, 0, 255})) << "2 first";
+    EXPECT_PIXEL(85, 65, (Rgba{200, 200, 0, 255})) << "9 last";
+    EXPECT_FLOAT_EQ(meters.digitWidth, 10);
+    meters.Shutdown();
 }
 
 TEST_F(Widgets, GlyphsDrawWhereTheTextSays)
