@@ -180,9 +180,16 @@ TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
     game->Game().cursorType = cursor_type::kCoinSlot;
     game->Frame(16);
     EXPECT_EQ(input.cursorType, cursor_type::kCoinSlot) << "the screen's cursor reaches the input";
+    auto coreMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+        return text.find("release64/libVantrel.so") != std::string::npos;
+    };
+    EXPECT_TRUE(coreMapped());
     game->Shutdown();
     EXPECT_EQ(Bytes(folder + "RAM").size(), 16384u);
     EXPECT_EQ(game->Tech(), nullptr);
+    EXPECT_FALSE(coreMapped()) << "the next opening loads the library afresh: a new machine";
     EXPECT_EQ(input.cursorType, cursor_type::kNormal);
     game->Shutdown();  // twice is harmless
 }
