@@ -14,6 +14,9 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
+#endif
 #include "program_runner.h"
 
 namespace {
@@ -97,7 +100,14 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
     EXPECT_EQ(Bytes(ram), before);
 }
 
-long ResidentKilobytes()
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer freed memory waits in its quarantine and stays resident: count the live heap.
+long MemoryInUseKilobytes()
+{
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
+long MemoryInUseKilobytes()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -105,6 +115,7 @@ long ResidentKilobytes()
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
 }
+#endif
 
 // The program's application object in this process, in a copy of the run tree, with a small window (so that
 // the loading frames are quick).
@@ -153,11 +164,11 @@ TEST_F(InProcessProgram, OpeningAndLeavingTheDemoLayoutAHundredTimesTakesNoMoreM
         for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
         ASSERT_TRUE(gfx->SetState(screen_state::kMainMenu));
         ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
-        if (opening == 10) settled = ResidentKilobytes();
+        if (opening == 10) settled = MemoryInUseKilobytes();
     }
-    const long last = ResidentKilobytes();
+    const long last = MemoryInUseKilobytes();
     EXPECT_LT(last - settled, 32 * 1024) << "kB more after 100 openings than after 10";
-    std::printf("resident memory after 10 openings %ld kB, after 100 %ld kB\n", settled, last);
+    std::printf("memory after 10 openings %ld kB, after 100 %ld kB\n", settled, last);
 }
 
 // A window closed while the layout loads is taken from the queue by a loading frame, kept, and ends the program
