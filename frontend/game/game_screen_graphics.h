@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture_names.h"
 
 class TechClass;
 
-// Layout pictures by index: 0 .. kLayoutImageCount - 1 (layout_images.h), then the loading screen's two.
+// Layout pictures by index: 0 .. kLayoutImageCount - 1 (layout_picture_names.h), then the loading screen's two.
 namespace layout_image {
 constexpr int kLoadBack = kLayoutImageCount;
 constexpr int kLoadBar = kLayoutImageCount + 1;

@@ -7,7 +7,7 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
-#include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture_names.h"
 #include "frontend/game/layout_records.h"
 
 class Meters;
@@ -21,7 +21,7 @@ struct LayoutGraphics {
     LayoutGraphics();
     ~LayoutGraphics();
 
-    // The 88 layout pictures in the order they are loaded (layout_images.h names them).
+    // The 88 layout pictures in the order they are loaded (layout_picture_names.h names them).
     std::array<Bitmap*, kLayoutImageCount> InLoadOrder();
     // Releases every picture, the outline, the crosshair and the meter digits.
     void Shutdown();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture_names.h"
 #include "frontend/game/loading_screen_layout.h"
 #include "frontend/game/meter_digits.h"
 

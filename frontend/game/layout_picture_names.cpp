@@ -1,4 +1,4 @@
-#include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture_names.h"
 
 #include "frontend/game/layout_records.h"
 
