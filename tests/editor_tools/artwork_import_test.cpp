@@ -56,6 +56,20 @@ protected:
             [&] { replaced = ImportLayoutImage(layout_.images, dialog, page, target, imported_); }, kTitle);
     }
 
+    // Imports `picture`, saved as a 24-bit BMP, without a message; `expected` is what the screen is told.
+    void ImportBmp(const Picture& picture, int page, int target, const ImportedImage& expected)
+    {
+        const std::string source = pictures_ + "picture.bmp";
+        WriteBytes(source, Encode(picture, FIF_BMP, 24));
+        bool replaced = false;
+        EXPECT_EQ(Import("open " + source, page, target, replaced), std::vector<std::string>{});
+        ASSERT_TRUE(replaced);
+        EXPECT_EQ(imported_.path, expected.path);
+        EXPECT_EQ(imported_.width, expected.width);
+        EXPECT_EQ(imported_.height, expected.height);
+        EXPECT_EQ(imported_.failure, expected.failure);
+    }
+
     // The layout's and the pictures' files (not the dialog's answers).
     std::map<std::string, std::string> Files() const
     {
@@ -110,17 +124,10 @@ TEST(ImportFiles, EachPageAndTargetNamesItsPictureAndBitmap)
 TEST_F(ArtworkImport, ABmpBecomesAPaddedMaskedLampLayerWithItsMap)
 {
     const Picture picture = LitPicture(off_);
-    const std::string source = pictures_ + "lamps.bmp";
-    WriteBytes(source, Encode(picture, FIF_BMP, 24));
-    const Bytes sourceBytes = ReadBytes(source);
-
-    bool replaced = false;
-    EXPECT_EQ(Import("open " + source, import_page::kLamps, 4, replaced), std::vector<std::string>{});
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(imported_.path, layout_.folder + "LampsOn3.png");
-    EXPECT_EQ(imported_.width, 4096u);
-    EXPECT_EQ(imported_.height, 4096u);
-    EXPECT_EQ(imported_.failure, "Could not initialize the Lamps On 3 BMP object.");
+    const std::string source = pictures_ + "picture.bmp";
+    ImportBmp(
+        picture, import_page::kLamps, 4,
+        {layout_.folder + "LampsOn3.png", 4096, 4096, "Could not initialize the Lamps On 3 BMP object."});
 
     const Decoded on = Decode(layout_.folder + "LampsOn3.png");
     const Decoded map = Decode(layout_.folder + "LampsMap3.png");
@@ -142,7 +149,7 @@ TEST_F(ArtworkImport, ABmpBecomesAPaddedMaskedLampLayerWithItsMap)
         }
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_EQ(ReadBytes(source), sourceBytes);  // the chosen file is only read
+    EXPECT_EQ(ReadBytes(source), Encode(picture, FIF_BMP, 24));  // the chosen file is only read
     EXPECT_EQ(Decode(layout_.folder + kLampsOffFile).picture, off_);
     EXPECT_EQ(layout_.SlotsInUse(), 0);
 }
@@ -151,14 +158,8 @@ TEST_F(ArtworkImport, AnLedPictureIsWrittenAsAThirtyTwoBitPngOfItsOwnSize)
 {
     Picture picture(40, 60);
     picture.Paint([](int x, int y) { return (x + y) % 3 == 0; }, Rgb(250, 128, 3));
-    const std::string source = pictures_ + "segment.bmp";
-    WriteBytes(source, Encode(picture, FIF_BMP, 24));
-    bool replaced = false;
-    EXPECT_EQ(Import("open " + source, import_page::kLeds, 2, replaced), std::vector<std::string>{});
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(imported_.path, layout_.folder + "Seg0.png");
-    EXPECT_EQ(imported_.width, 40u);
-    EXPECT_EQ(imported_.height, 60u);
+    ImportBmp(picture, import_page::kLeds, 2,
+              {layout_.folder + "Seg0.png", 40, 60, "Could not initialize the Segs 0 BMP object."});
     const Decoded written = Decode(imported_.path);
     EXPECT_EQ(written.pngColourType, 6u);
     EXPECT_EQ(written.picture, picture);
