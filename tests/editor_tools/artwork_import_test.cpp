@@ -259,3 +259,22 @@ TEST_F(ArtworkImport, ExportCopiesTheLayoutPictureToTheChosenPath)
         EXPECT_EQ(Files(), expected);
     }
 }
+
+TEST(LayoutImages, ANewCanvasIsFullSizeOpaqueBlackInASlotInUse)
+{
+    LayoutFixture layout;
+    const int slot = 7;
+    ASSERT_TRUE(layout.images.NewCanvas(slot));
+    EXPECT_EQ(layout.pool[slot].inUse, 1);
+    const PixelView canvas = PixelView::Of(layout.pool[slot].bitmap);
+    ASSERT_EQ(canvas.Width(), 4096);
+    ASSERT_EQ(canvas.Height(), 4096);
+    int other = 0;
+    for (int y = 0; y < 4096; ++y)
+        for (int x = 0; x < 4096; ++x) other += canvas.Get(x, y) != kOpaqueBlack;
+    EXPECT_EQ(other, 0);
+    EXPECT_FALSE(layout.images.NewCanvas(-1));
+    EXPECT_FALSE(layout.images.NewCanvas(ImageSlotPool::kSlotCount));
+    layout.pool.FreeImageSlot(slot);
+    EXPECT_EQ(layout.SlotsInUse(), 0);
+}
