@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -123,6 +124,14 @@ uint8_t KeyCodeFromScancode(int sdlScancode)
         if (pair.sdlScancode == sdlScancode) return pair.keyCode;
     }
     return 0;
+}
+
+uint8_t KeyCodeFromName(const std::string& name)
+{
+    std::string sdlName = name;
+    std::replace(sdlName.begin(), sdlName.end(), '_', ' ');
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(sdlName.c_str());
+    return scancode == SDL_SCANCODE_UNKNOWN ? 0 : KeyCodeFromScancode(scancode);
 }
 
 void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256])

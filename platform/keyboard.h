@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +22,10 @@ extern const size_t kScanCodeTableSize;
 
 // Scan code for an SDL scancode, 0 when the key is not in the set.
 uint8_t KeyCodeFromScancode(int sdlScancode);
+
+// Scan code for a key name: SDL's name of the key, any case, with '_' standing for a space ("ESCAPE",
+// "LEFT_SHIFT", "PAGEDOWN", "A"); 0 when no key of the set has that name.
+uint8_t KeyCodeFromName(const std::string& name);
 
 // Builds the key state from SDL's per-scancode state array (`count` entries, non-zero = down).
 void BuildKeyState(const uint8_t* sdlState, int count, uint8_t keys[256]);

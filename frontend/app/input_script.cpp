@@ -1,14 +1,55 @@
 #include "frontend/app/input_script.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/settings/text_file.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// A key by scan code (decimal or 0x hex, 1..255) or by name; 0 when it names no key.
+uint8_t ParseKey(const std::string& word)
+{
+    if (std::isdigit(static_cast<unsigned char>(word[0]))) {
+        size_t used = 0;
+        unsigned long code = 0;
+        try {
+            const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+            code = std::stoul(word, &used, hex ? 16 : 10);
+        } catch (...) {
+            return 0;
+        }
+        return used == word.size() && code <= 255 ? static_cast<uint8_t>(code) : 0;
+    }
+    return platform::KeyCodeFromName(word);
+}
+
+}  // namespace
 
 bool InputScript::Load(const std::string& path)
 {
+    struct Name {
+        const char* word;
+        Kind kind;
+    };
+    static constexpr Name kNames[] = {
+        {"move", Kind::Move},
+        {"press", Kind::Press},
+        {"release", Kind::Release},
+        {"rpress", Kind::RightPress},
+        {"rrelease", Kind::RightRelease},
+        {"keydown", Kind::KeyDown},
+        {"keyup", Kind::KeyUp},
+        {"shot", Kind::Shot},
+        {"quit", Kind::Quit},
+    };
+
     std::string text;
     if (!ReadTextFile(path, text)) return false;
     std::istringstream file(text);
@@ -19,20 +60,15 @@ bool InputScript::Load(const std::string& path)
         Command command{};
         std::string name;
         if (!(words >> command.frame >> name)) return false;
-        if (name == "move") {
-            command.kind = Kind::Move;
-            if (!(words >> command.x >> command.y)) return false;
-        } else if (name == "press") {
-            command.kind = Kind::Press;
-        } else if (name == "release") {
-            command.kind = Kind::Release;
-        } else if (name == "shot") {
-            command.kind = Kind::Shot;
-            if (!(words >> command.path)) return false;
-        } else if (name == "quit") {
-            command.kind = Kind::Quit;
-        } else {
-            return false;
+        const Name* found =
+            std::find_if(std::begin(kNames), std::end(kNames), [&](const Name& n) { return name == n.word; });
+        if (found == std::end(kNames)) return false;
+        command.kind = found->kind;
+        if (command.kind == Kind::Move && !(words >> command.x >> command.y)) return false;
+        if (command.kind == Kind::Shot && !(words >> command.path)) return false;
+        if (command.kind == Kind::KeyDown || command.kind == Kind::KeyUp) {
+            std::string key;
+            if (!(words >> key) || (command.key = ParseKey(key)) == 0) return false;
         }
         commands_.push_back(command);
     }
@@ -57,6 +93,18 @@ bool InputScript::Apply(long frame, Input& input, RenderDevice& renderDevice)
             case Kind::Release:
                 leftDown_ = false;
                 break;
+            case Kind::RightPress:
+                rightDown_ = true;
+                break;
+            case Kind::RightRelease:
+                rightDown_ = false;
+                break;
+            case Kind::KeyDown:
+                keys_[command.key] = platform::kKeyDown;
+                break;
+            case Kind::KeyUp:
+                keys_[command.key] = 0;
+                break;
             case Kind::Shot:
                 renderDevice.RequestScreenshot(command.path);
                 break;
@@ -68,5 +116,7 @@ bool InputScript::Apply(long frame, Input& input, RenderDevice& renderDevice)
     input.mouseX = mouseX_;
     input.mouseY = mouseY_;
     input.mouseState.buttons[0] = leftDown_ ? 0x80 : 0;
+    input.mouseState.buttons[1] = rightDown_ ? 0x80 : 0;
+    std::memcpy(input.keys, keys_, sizeof(keys_));
     return goOn;
 }

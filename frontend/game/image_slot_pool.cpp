@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/safe_file.h"
+#include "frontend/game/own_png_reader.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -80,7 +81,10 @@ FIBITMAP* Decode(const char* path, bool pixels, FREE_IMAGE_FORMAT& format)
     const bool sized = SideAccepted(FreeImage_GetWidth(header)) && SideAccepted(FreeImage_GetHeight(header));
     if (sized && !pixels) return header;
     FreeImage_Unload(header);
-    return sized ? stream.Decode(format, 0) : nullptr;
+    if (!sized) return nullptr;
+    if (format == FIF_PNG)
+        if (FIBITMAP* own = DecodeOwnPng(bytes, ImageSlotPool::kMaxSide)) return own;
+    return stream.Decode(format, 0);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
-// The state of the game screen's two pop-up menus: the coin chooser of a coin lamp and the lamp-map menu.
+// The state of the game screen's two pop-up menus, the coin chooser of a coin lamp and the lamp-map menu, and
+// their item logic: opening, the per-item mouse state and the clicked item. Drawing is the renderer's.
 #pragma once
 
 #include <cstdint>
 
 #include "frontend/controls/mouse_state.h"
 
-constexpr int kPopUpItemSlots = 25;  // room per item array
-constexpr int kCoinPopUpItems = 6;   // the six coin inputs of a mechanism
-constexpr int kCoinCodeCount = 13;   // coin codes 0..12, one picture row each
+constexpr int kPopUpItemSlots = 25;   // room per item array
+constexpr int kCoinPopUpItems = 6;    // the six coin inputs of a mechanism
+constexpr int kCoinCodeCount = 13;    // coin codes 0..12, one picture row each
+constexpr int kLampsPopUpItems1 = 3;  // move, copy, edit the region
+constexpr int kLampsPopUpItems2 = 7;  // the other seven layers
+constexpr int kLampsPopUpEditItem = 3;
+constexpr float kLampsPopUpSecondColumnOffset = 68;  // pixels right of the first column's left edge
 
 // Chooses which coin input a coin lamp inserts: six items whose pictures show their coin codes.
 struct CoinsPopUpState {
@@ -20,6 +25,17 @@ struct CoinsPopUpState {
     uint8_t coinCodes[kCoinPopUpItems] = {};  // picture row of item k: the code last set for input k
     MouseHit hits[kPopUpItemSlots];
     int coinLamp = 0;  // the coin lamp the menu was opened on
+
+    // Cell sizes, texture steps and grid from the image's size (204 x 312 as shipped).
+    void Initialize(float width, float height, float screenWidth, float screenHeight);
+    void Open(int mouseX, int mouseY, int onCoinLamp);
+    void Hide() { shown = 0; }
+    // The items' mouse states, while shown; an item released over after a press over it is clicked.
+    void Frame(int mouseX, int mouseY, bool leftDown);
+    // The 1-based number of the last clicked item, 0 for none; clears every click.
+    uint8_t GetClickedItem();
+    // The picture of coin input `item`; an item outside the six is ignored.
+    void SetChecked(int item, uint8_t code);
 };
 
 // The lamp-map menu: move or copy a lamp's lit region to another layer (second column), or clear it.
@@ -42,4 +58,20 @@ struct LampsPopUpState {
     uint8_t targetLayers[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     MouseHit hits1[kPopUpItemSlots];
     MouseHit hits2[kPopUpItemSlots];
+
+    // Cell sizes, texture steps and grids from the two images' sizes (204 x 72 and 204 x 192 as shipped).
+    void Initialize(float width1, float height1, float screenWidth, float screenHeight, float width2,
+                    float height2);
+    // Opens on a lamp of layer `layer` at the layout point (regionX, regionY); the second column lists the
+    // seven other layers in ascending order.
+    void Open(int mouseX, int mouseY, int32_t atRegionX, int32_t atRegionY, uint8_t layer);
+    void Hide() { shown = 0; }
+    // The second column follows the first; the items' mouse states, while shown. The second column is
+    // hit-tested whether or not it is drawn, at the rows of the current mode.
+    void Frame(int mouseX, int mouseY, bool leftDown);
+    uint8_t GetClickedItem1();
+    uint8_t GetClickedItem2();
+    // Called where the menu is drawn, once a frame while shown: the mode follows a hovered or pressed move or
+    // copy item. True when the second column is drawn.
+    bool SettleMode();
 };

@@ -1,4 +1,5 @@
-// The state of the game screen's menu bar: its slide, the open drop-down and the item under the mouse.
+// The state of the game screen's menu bar: its slide, the open drop-down and the item under the mouse, and the
+// logic that moves it.
 #pragma once
 
 #include <cstdint>
@@ -27,3 +28,16 @@ struct TopMenuState {
     int32_t dropFullHeight[kTopMenuCount] = {};
     int32_t itemCount[kTopMenuCount] = {};
 };
+
+// What a clicked item does; the items without an action (Options, Sound) give None.
+enum class TopMenuAction { None, SaveLayout, LeaveToMainMenu, LoadState, ToggleEditMode };
+
+// Fills the geometry tables from kTopMenuTitles.
+void InitializeTopMenu(TopMenuState& menu);
+
+// One frame of the bar and its drop-down: the slide in and out, the title and item under the mouse, and an
+// item clicked when the left button goes up over it. `seconds` is the frame time.
+void UpdateTopMenu(TopMenuState& menu, int mouseX, int mouseY, bool leftDown, float seconds);
+
+// The action of the item clicked this frame, by the title and item under the mouse; clears the click.
+TopMenuAction TakeTopMenuAction(TopMenuState& menu);

@@ -8,6 +8,7 @@
 
 #include "frontend/game/image_slot_pool.h"
 #include "tests/game/fake_cores.h"
+#include "tests/game/psd_picture.h"
 #include "tests/library/test_files.h"
 
 namespace {
@@ -30,16 +31,6 @@ Bytes Picture(FREE_IMAGE_FORMAT format, int width, int height, int bpp)
     FreeImage_CloseMemory(memory);
     FreeImage_Unload(image);
     return bytes;
-}
-
-// A 2 x 2 RGB Photoshop file with raw channel data (FreeImage reads PSD but cannot write it).
-Bytes Psd()
-{
-    Bytes psd = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 2, 0, 8, 0, 3};
-    psd.insert(psd.end(), 12, 0);     // no colour mode data, image resources, layers
-    psd.insert(psd.end(), {0, 0});    // raw
-    psd.insert(psd.end(), 12, 0x80);  // three planes of four bytes
-    return psd;
 }
 
 Bytes Cut(Bytes bytes, size_t size)
@@ -89,7 +80,7 @@ TEST(ImageSlotPool, PicturesLoadAsThirtyTwoBitImagesAndTheirFilesStayAsTheyWere)
         {"24-bit BMP", Picture(FIF_BMP, 3, 2, 24), ImageLoad::kConverted, FIF_BMP, 3, 2},
         {"32-bit PNG", Picture(FIF_PNG, 5, 4, 32), ImageLoad::kLoaded, FIF_PNG, 5, 4},
         {"8-bit PNG", png8, ImageLoad::kConverted, FIF_PNG, 64, 64},
-        {"PSD", Psd(), ImageLoad::kConverted, FIF_PSD, 2, 2},
+        {"PSD", PsdPicture(), ImageLoad::kConverted, FIF_PSD, 2, 2},
         {"16384 pixels wide", Picture(FIF_PNG, 16384, 1, 8), ImageLoad::kConverted, FIF_PNG, 16384, 1},
         {"16385 pixels wide", Picture(FIF_PNG, 16385, 1, 8), ImageLoad::kFailed, -1, 0, 0},
         {"16385 pixels high", Picture(FIF_BMP, 1, 16385, 8), ImageLoad::kFailed, -1, 0, 0},

@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 #include <FreeImage.h>
-#include <zlib.h>
+
+#include "core/files/png_writer.h"
 
 namespace artgen {
 
@@ -58,26 +59,6 @@ void makeParentFolder(const std::string& path)
     if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
-void putBig32(std::vector<uint8_t>& out, uint32_t v)
-{
-    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
-}
-
-// A PNG chunk: length, type, data and the CRC-32 of type and data.
-void writeChunk(std::ofstream& file, const char type[4], const std::vector<uint8_t>& data)
-{
-    std::vector<uint8_t> head;
-    putBig32(head, uint32_t(data.size()));
-    head.insert(head.end(), type, type + 4);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    if (!data.empty()) crc = crc32(crc, data.data(), uInt(data.size()));
-    std::vector<uint8_t> tail;
-    putBig32(tail, uint32_t(crc));
-    file.write(reinterpret_cast<const char*>(head.data()), std::streamsize(head.size()));
-    file.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    file.write(reinterpret_cast<const char*>(tail.data()), std::streamsize(tail.size()));
-}
-
 }  // namespace
 
 std::vector<uint8_t> toBgraTopDown(const Canvas& canvas)
@@ -94,41 +75,14 @@ std::vector<uint8_t> toBgraTopDown(const Canvas& canvas)
 
 void writePng(const std::string& path, const Canvas& canvas)
 {
-    // Rows of filter byte 0 and RGBA bytes, deflated at the fastest level: the layout's 4096 x 4096
-    // pictures would otherwise take seconds each.
-    const size_t rowBytes = size_t(canvas.width()) * 4 + 1;
-    std::vector<uint8_t> raw(rowBytes * canvas.height());
     const std::vector<uint8_t> bgra = toBgraTopDown(canvas);
-    for (int y = 0; y < canvas.height(); ++y) {
-        uint8_t* row = &raw[rowBytes * y];
-        const uint8_t* source = &bgra[size_t(canvas.width()) * 4 * y];
-        row[0] = 0;
-        for (int x = 0; x < canvas.width(); ++x) {
-            row[1 + 4 * x] = source[4 * x + 2];
-            row[2 + 4 * x] = source[4 * x + 1];
-            row[3 + 4 * x] = source[4 * x];
-            row[4 + 4 * x] = source[4 * x + 3];
-        }
-    }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK)
-        throw std::runtime_error("cannot compress " + path);
-    packed.resize(packedSize);
-
-    std::vector<uint8_t> header;
-    putBig32(header, uint32_t(canvas.width()));
-    putBig32(header, uint32_t(canvas.height()));
-    header.insert(header.end(),
-                  {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, no filter set, no interlace
-
+    const size_t rowBytes = size_t(canvas.width()) * 4;
+    const std::vector<uint8_t> png = files::EncodePng(uint32_t(canvas.width()), uint32_t(canvas.height()),
+                                                      [&](uint32_t y) { return bgra.data() + rowBytes * y; });
+    if (png.empty()) throw std::runtime_error("cannot compress " + path);
     makeParentFolder(path);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    file.write(reinterpret_cast<const char*>(signature), 8);
-    writeChunk(file, "IHDR", header);
-    writeChunk(file, "IDAT", packed);
-    writeChunk(file, "IEND", {});
+    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 

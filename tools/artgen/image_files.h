@@ -1,4 +1,4 @@
-// Writing canvases to disk: BMP through FreeImage, PNG and DDS through our own writers.
+// Writing canvases to disk: BMP through FreeImage, PNG through the shared writer, DDS through our own.
 #pragma once
 
 #include <cstdint>

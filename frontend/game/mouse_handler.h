@@ -1,0 +1,43 @@
+// The game screen's mouse: the switch release, the menu bar and its actions, and in play mode the switch
+// buttons, coin slots and the coin pop-up; edit mode hands the mouse to the editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "frontend/game/edit_mode_mouse.h"
+#include "frontend/game/game_state.h"
+#include "frontend/game/input_snapshot.h"
+
+class TechClass;
+
+namespace platform {
+class Window;
+}
+
+class MouseHandler {
+public:
+    // `layoutFolder` ends in '/'; the File menu saves the layout there. `owner` owns the message boxes.
+    MouseHandler(GameState& state, TechClass& tech, EditModeMouse& editor, std::string layoutFolder,
+                 const platform::Window* owner)
+        : state_(state), tech_(tech), editor_(editor), layoutFolder_(std::move(layoutFolder)), owner_(owner)
+    {
+    }
+
+    // 1 to go on; 127 when the File menu leaves for the main menu (GameState::leaveToMainMenu is set).
+    uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+
+private:
+    // False when the action leaves the game screen.
+    bool Act(TopMenuAction action);
+    void SaveLayout();
+    void PlayMode(const InputSnapshot& input);
+    uint8_t CursorOver(int mouseX, int mouseY, uint8_t switchCursor, uint8_t coinCursor) const;
+
+    GameState& state_;
+    TechClass& tech_;
+    EditModeMouse& editor_;
+    std::string layoutFolder_;
+    const platform::Window* owner_;
+};

@@ -1,0 +1,152 @@
+#include "frontend/game/pop_up_menus.h"
+
+namespace {
+
+constexpr uint8_t kImageColumns = 3;  // one per mouse state: idle, hover, pressed
+constexpr uint8_t kLampsRows1 = 3;
+constexpr uint8_t kLayerRows = 8;
+
+// Cells are tested in floats with their edges included, as they are drawn.
+bool InsideCell(int mouseX, int mouseY, float left, float top, float width, float height)
+{
+    const float mx = static_cast<float>(mouseX);
+    const float my = static_cast<float>(mouseY);
+    return mx >= left && mx <= left + width && my >= top && my <= top + height;
+}
+
+// Items stacked downwards from (left, top), one cell each.
+void UpdateColumn(MouseHit* hits, int items, int mouseX, int mouseY, bool leftDown, float left, float top,
+                  float width, float height)
+{
+    for (int item = 0; item < items; ++item) {
+        const bool inside = InsideCell(mouseX, mouseY, left, top + item * height, width, height);
+        UpdateMouseHit(hits[item], inside, leftDown, KeptStates::SelectedAndDisabled);
+    }
+}
+
+uint8_t TakeLastClick(MouseHit* hits, int items)
+{
+    uint8_t last = 0;
+    for (int item = 0; item < items; ++item)
+        if (TakeClick(hits[item])) last = static_cast<uint8_t>(item + 1);
+    return last;
+}
+
+bool HoveredOrPressed(const MouseHit& hit)
+{
+    return hit.state == mouse_state::kHover || hit.state == mouse_state::kPressed;
+}
+
+// The menus sit at the mouse's whole pixel; their cells are measured from there.
+float Whole(float position)
+{
+    return static_cast<float>(static_cast<int>(position));
+}
+
+}  // namespace
+
+void CoinsPopUpState::Initialize(float width, float height, float screenW, float screenH)
+{
+    columns = kImageColumns;
+    rows = kCoinCodeCount;
+    items = kCoinPopUpItems;
+    cellWidth = width / columns;
+    cellHeight = height / rows;
+    codeStep = 1.0f / rows;
+    stateStep = 1.0f / columns;
+    screenWidth = screenW;
+    screenHeight = screenH;
+}
+
+void CoinsPopUpState::Open(int mouseX, int mouseY, int onCoinLamp)
+{
+    x = static_cast<float>(mouseX);
+    y = static_cast<float>(mouseY);
+    coinLamp = onCoinLamp;
+    shown = 1;
+}
+
+void CoinsPopUpState::Frame(int mouseX, int mouseY, bool leftDown)
+{
+    if (shown == 0) return;
+    UpdateColumn(hits, kCoinPopUpItems, mouseX, mouseY, leftDown, Whole(x), Whole(y), cellWidth, cellHeight);
+}
+
+uint8_t CoinsPopUpState::GetClickedItem()
+{
+    return TakeLastClick(hits, kCoinPopUpItems);
+}
+
+void CoinsPopUpState::SetChecked(int item, uint8_t code)
+{
+    if (item >= 0 && item < kCoinPopUpItems) coinCodes[item] = code;
+}
+
+void LampsPopUpState::Initialize(float width1, float height1, float screenW, float screenH, float width2,
+                                 float height2)
+{
+    columns1 = kImageColumns;
+    rows1 = kLampsRows1;
+    items1 = kLampsPopUpItems1;
+    columns2 = kImageColumns;
+    rows2 = kLayerRows;
+    items2 = kLampsPopUpItems2;
+    cellWidth = width1 / columns1;
+    cellHeight = height1 / rows1;
+    cellWidth2 = width2 / columns2;
+    rowHeight2 = height2 / rows2;
+    rowStep = 1.0f / rows1;
+    columnStep = 1.0f / columns1;
+    layerStep = 1.0f / rows2;
+    stateStep = 1.0f / columns2;
+    screenWidth = screenW;
+    screenHeight = screenH;
+}
+
+void LampsPopUpState::Open(int mouseX, int mouseY, int32_t atRegionX, int32_t atRegionY, uint8_t layer)
+{
+    x = static_cast<float>(mouseX);
+    y = static_cast<float>(mouseY);
+    regionX = atRegionX;
+    regionY = atRegionY;
+    sourceLayer = layer;
+    int item = 0;
+    for (uint8_t other = 0; other < kLayerRows; ++other)
+        if (other != layer && item < kLampsPopUpItems2) targetLayers[item++] = other;
+    shown = 1;
+}
+
+void LampsPopUpState::Frame(int mouseX, int mouseY, bool leftDown)
+{
+    secondX = x + kLampsPopUpSecondColumnOffset;
+    secondY = y;
+    if (shown == 0) return;
+    UpdateColumn(hits1, kLampsPopUpItems1, mouseX, mouseY, leftDown, Whole(x), Whole(y), cellWidth,
+                 cellHeight);
+    UpdateColumn(hits2, kLampsPopUpItems2, mouseX, mouseY, leftDown, secondX, y + mode * rowHeight2,
+                 cellWidth2, rowHeight2);
+}
+
+uint8_t LampsPopUpState::GetClickedItem1()
+{
+    return TakeLastClick(hits1, kLampsPopUpItems1);
+}
+
+uint8_t LampsPopUpState::GetClickedItem2()
+{
+    return TakeLastClick(hits2, kLampsPopUpItems2);
+}
+
+bool LampsPopUpState::SettleMode()
+{
+    bool onMoveOrCopy = false;
+    for (uint8_t item = 0; item < 2; ++item) {
+        if (HoveredOrPressed(hits1[item])) {
+            mode = item;
+            onMoveOrCopy = true;
+        }
+    }
+    bool onLayer = false;
+    for (int item = 0; item < kLampsPopUpItems2; ++item) onLayer = onLayer || HoveredOrPressed(hits2[item]);
+    return onMoveOrCopy || onLayer;
+}

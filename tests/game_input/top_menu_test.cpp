@@ -1,0 +1,107 @@
+// The menu bar's slide and drop-downs, frame by frame, in the window pixels of the bar's tables.
+#include "frontend/game/top_menu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kFrame = 0.0625f;  // exact in binary: 0.125 s is two frames
+
+class TopMenuTest : public testing::Test {
+protected:
+    TopMenuTest() { InitializeTopMenu(menu); }
+    void Frames(int count, int x, int y, bool leftDown = false)
+    {
+        for (int frame = 0; frame < count; ++frame) UpdateTopMenu(menu, x, y, leftDown, kFrame);
+    }
+
+    TopMenuState menu;
+};
+
+TEST_F(TopMenuTest, TheBarSlidesInAndOnlyOnceFullyInOpensTheHoveredMenu)
+{
+    struct Step {
+        int barHeight, openMenu;
+    };
+    const Step steps[] = {{6, 0}, {12, 0}, {18, 0}, {24, 0}, {24, 1}};
+    for (const Step& step : steps) {
+        Frames(1, 10, 23);
+        EXPECT_EQ(menu.barHeight, step.barHeight);
+        EXPECT_EQ(menu.openMenu, step.openMenu);
+    }
+    EXPECT_EQ(menu.hoveredTitle, 1);
+    EXPECT_EQ(menu.dropHeight, 18) << "the drop-down grows from its first open frame";
+    Frames(4, 10, 23);
+    EXPECT_EQ(menu.dropHeight, 72);
+
+    // Below the bar with no menu open it slides out again.
+    Frames(1, 10, 300);
+    EXPECT_EQ(menu.openMenu, 0) << "leaving the drop-down closes it at once";
+    EXPECT_EQ(menu.barHeight, 24);
+    const int out[] = {18, 12, 6, 0, 0};
+    for (int height : out) {
+        Frames(1, 10, 300);
+        EXPECT_EQ(menu.barHeight, height);
+        EXPECT_EQ(menu.hoveredTitle, 0);
+    }
+}
+
+TEST_F(TopMenuTest, ANewTitleGrowsItsDropDownFromNothing)
+{
+    Frames(10, 10, 10);
+    ASSERT_EQ(menu.dropHeight, 72);
+    Frames(1, 60, 10);
+    EXPECT_EQ(menu.openMenu, 2);
+    EXPECT_EQ(menu.dropOpenTime, kFrame) << "the opening time starts again";
+    Frames(1, 60, 10);
+    EXPECT_EQ(menu.dropHeight, 12);
+}
+
+// With a menu open, the point decides the open menu, the item and the title; a later menu or item wins where
+// ranges overlap.
+TEST_F(TopMenuTest, TheMenuAndItemUnderTheMouse)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        int openMenu, hoveredItem, hoveredTitle;
+    };
+    const Case cases[] = {
+        {"File item 1", 20, 24, 1, 1, 1},
+        {"a boundary row belongs to the lower item", 20, 48, 1, 2, 1},
+        {"File item 3", 40, 96, 1, 3, 1},
+        {"below File", 20, 97, 0, 0, 1},
+        {"beside the File drop-down, under its title", 42, 30, 0, 0, 1},
+        {"Edit item", 60, 40, 2, 1, 2},
+        {"Edit's column under the Options title: Options answers", 100, 30, 3, 1, 3},
+        {"Edit's column under Options item 2", 124, 60, 3, 2, 3},
+        {"Sound item 2", 242, 72, 4, 2, 4},
+        {"the fifth title has no drop-down", 300, 10, 0, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu = TopMenuState{};
+        InitializeTopMenu(menu);
+        Frames(6, 10, 10);
+        ASSERT_EQ(menu.openMenu, 1);
+        Frames(1, c.x, c.y);
+        EXPECT_EQ(menu.openMenu, c.openMenu);
+        EXPECT_EQ(menu.hoveredItem, c.hoveredItem);
+        EXPECT_EQ(menu.hoveredTitle, c.hoveredTitle);
+    }
+}
+
+TEST_F(TopMenuTest, AnItemIsClickedWhenTheButtonGoesUpOverIt)
+{
+    Frames(6, 20, 10);
+    Frames(2, 20, 30, true);
+    EXPECT_EQ(menu.itemPressed, 1);
+    EXPECT_EQ(TakeTopMenuAction(menu), TopMenuAction::None);
+    Frames(1, 20, 60, true);  // held while moving to item 2
+    Frames(1, 20, 60);
+    EXPECT_EQ(TakeTopMenuAction(menu), TopMenuAction::LeaveToMainMenu);
+    EXPECT_EQ(menu.itemClicked, 0);
+    EXPECT_EQ(TakeTopMenuAction(menu), TopMenuAction::None);
+}
+
+}  // namespace
