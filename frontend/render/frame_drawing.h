@@ -1,0 +1,33 @@
+// What every machine step draws with: a layout rectangle as a quad on screen, and a textured layer on it.
+#pragma once
+
+#include "frontend/engine/bitmap.h"
+#include "frontend/game/layout_records.h"
+#include "frontend/render/lamp_geometry.h"
+#include "frontend/render/machine_renderer.h"
+
+constexpr TextureWindow kWholeImage{0, 1, 0, 1};
+
+// The layout rectangle on screen through the view transform, with the given part of the image.
+QuadArgs LayoutQuad(const ViewTransform& view, float x, float y, float w, float h,
+                    const TextureWindow& uv = kWholeImage, uint8_t rotate = 0, float angle = 0);
+
+// Places the bitmap's quad and binds it for the next draw.
+bool RenderQuad(MachineFrame& frame, Bitmap& bitmap, const QuadArgs& quad);
+
+// Draws a picture on its quad through the texture shader, tinted. A bitmap without a texture (its file failed
+// to load) is skipped: nothing is drawn and the result is true.
+bool DrawPicture(MachineFrame& frame, Bitmap& picture, const QuadArgs& quad, const float colour[4]);
+
+// One display cell: a back, then layers on the same quad. The cell's quad is bound by its first drawn picture
+// (normally the back); a picture without a texture is skipped.
+class CellLayers {
+public:
+    CellLayers(MachineFrame& frame, const QuadArgs& quad) : frame_(frame), quad_(quad) {}
+    bool Layer(Bitmap& picture, const float colour[4]);
+
+private:
+    MachineFrame& frame_;
+    QuadArgs quad_;
+    bool bound_ = false;
+};
