@@ -17,7 +17,7 @@ bool RenderQuad(MachineFrame& frame, Bitmap& bitmap, const QuadArgs& q)
 
 namespace {
 
-bool Tint(MachineFrame& frame, const Bitmap& picture, const float colour[4])
+bool DrawTinted(MachineFrame& frame, const Bitmap& picture, const float colour[4])
 {
     return frame.shaders->texture.Render(frame.context, picture.GetIndexCount(), frame.world, frame.view,
                                          frame.ortho, picture.GetTexture(), colour);
@@ -28,7 +28,7 @@ bool Tint(MachineFrame& frame, const Bitmap& picture, const float colour[4])
 bool DrawPicture(MachineFrame& frame, Bitmap& picture, const QuadArgs& quad, const float colour[4])
 {
     if (picture.GetTexture() == nullptr) return true;
-    return RenderQuad(frame, picture, quad) && Tint(frame, picture, colour);
+    return RenderQuad(frame, picture, quad) && DrawTinted(frame, picture, colour);
 }
 
 bool CellLayers::Layer(Bitmap& picture, const float colour[4])
@@ -38,5 +38,5 @@ bool CellLayers::Layer(Bitmap& picture, const float colour[4])
         if (!RenderQuad(frame_, picture, quad_)) return false;
         bound_ = true;
     }
-    return Tint(frame_, picture, colour);
+    return DrawTinted(frame_, picture, colour);
 }

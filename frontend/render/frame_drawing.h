@@ -7,6 +7,28 @@
 #include "frontend/render/machine_renderer.h"
 
 constexpr TextureWindow kWholeImage{0, 1, 0, 1};
+constexpr float kByte = 1.0f / 255;  // colour bytes and levels are used as byte / 255
+
+// A colour passed to a shader.
+struct Tint {
+    float c[4];
+};
+
+// A record's colour scaled by a level byte: the backs and glasses of digits and displays.
+template <class Record>
+Tint LevelTint(const Record& r, uint8_t level)
+{
+    const float l = level * kByte;
+    return {{r.red * kByte * l, r.green * kByte * l, r.blue * kByte * l, 1.0f}};
+}
+
+// A record's colour scaled by its brightness: lit lamps, display segments and dots.
+template <class Record>
+Tint BrightTint(const Record& r)
+{
+    const float b = r.brightness;
+    return {{r.red * b * kByte, r.green * b * kByte, r.blue * b * kByte, 1.0f}};
+}
 
 // The layout rectangle on screen through the view transform, with the given part of the image.
 QuadArgs LayoutQuad(const ViewTransform& view, float x, float y, float w, float h,

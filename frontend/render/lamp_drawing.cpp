@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kByte = 1.0f / 255;
 constexpr int kLampArray = 32;  // entries of the lamp shader's arrays; the Flo shader reads the first 16
 
 // Entry e of the lamp shaders' arrays: colour times brightness, rectangle, light centre (or tube ends) and shader
@@ -26,8 +25,8 @@ struct LampArrays {
 template <class Record>
 Float4 LitColour(const Record& r)
 {
-    return {r.red * r.brightness * kByte, r.green * r.brightness * kByte, r.blue * r.brightness * kByte,
-            1.0f};
+    const Tint t = BrightTint(r);
+    return {t.c[0], t.c[1], t.c[2], t.c[3]};
 }
 
 Float4 ShaderColour(const float c[4])
@@ -141,10 +140,9 @@ bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>
     const SegmentLampRecord& r = records[i];
     const Bitmap& image = pass.graphics.lampsOn[r.onImage];
     if (image.GetTexture() == nullptr) return true;
-    const Float4 c = LitColour(r);
-    const float colour[4] = {c.x, c.y, c.z, c.w};
     MachineFrame& f = pass.frame;
-    return f.shaders->texture.Render(f.context, 6, f.world, f.view, f.ortho, image.GetTexture(), colour);
+    return f.shaders->texture.Render(f.context, 6, f.world, f.view, f.ortho, image.GetTexture(),
+                                     BrightTint(r).c);
 }
 
 // A coin lamp inside the view is lit in full and drawn alone.

@@ -32,9 +32,14 @@ struct MachineFrame {
     Bitmap* alphaDot = nullptr;  // the editor's "AlphaDot.png": one dot of the dot-matrix displays
     MeterDraw drawMeter;         // unset: no meter is drawn
     Matrix world, view, ortho;   // fetched at the start of every frame
-    QuadBatch lampQuads;
+    QuadBatch lampQuads;         // the lamp family's quads, one upload a frame
+    QuadBatch displayQuads;      // one display's quads, one upload a display
 
-    void Shutdown() { lampQuads.Release(); }
+    void Shutdown()
+    {
+        lampQuads.Release();
+        displayQuads.Release();
+    }
 };
 
 // The machine part of the game screen's frame, in order: blending and the depth test off, the reels, the

@@ -94,3 +94,33 @@ TEST_F(Displays, AMeterShowsItsCounterAsEightDigits)
     }
     strip.Shutdown();
 }
+
+TEST_F(Displays, ADotMatrixCharacterMirrorsItsCellButKeepsItsDotAndComma)
+{
+    for (uint8_t reversed : {0, 1}) {
+        SCOPED_TRACE(reversed);
+        SetUp();
+        LoadFlat(graphics->alphaBack2, kBlack);
+        LoadFlat(graphics->alphaGlass, kClear);
+        Bitmap dot;
+        LoadFlat(dot, kWhite);
+        frame->alphaDot = &dot;
+        DotAlphaRecord& display = state->records.dotAlphas[0];
+        display.shown = 1, display.reversed = reversed;
+        display.x = 0, display.y = 1024,
+        display.dotWidth = display.dotHeight = 16;  // cells of 12 x 15 pixels
+        display.red = 255, display.brightness = 1;
+        display.backLevel = display.glassLevel = 255;
+        display.columns[0][1] = 1 << 2;  // row 2 of column 1
+        display.dotComma[0] = 1;         // the dot of cell 0
+        ASSERT_TRUE(Render());
+        const Rgba lit{255, 0, 0, 255};
+        const int cell = reversed != 0 ? 15 : 0;
+        EXPECT_PIXEL(12 * cell + 3, 64 + 5, lit);
+        EXPECT_PIXEL(12 * (15 - cell) + 3, 64 + 5, kBlack);
+        EXPECT_PIXEL(11, 64 + 13, lit);
+        EXPECT_PIXEL(12 * cell + 5, 64 + 5, kBlack);
+        dot.Shutdown();
+        TearDown();
+    }
+}
