@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/engine/bitmap.h"
+#include "frontend/engine/shader_base.h"
 #include "frontend/game/layout_records.h"
 #include "frontend/render/lamp_geometry.h"
 #include "frontend/render/machine_renderer.h"
@@ -20,6 +21,12 @@ Tint LevelTint(const Record& r, uint8_t level)
 {
     const float l = level * kByte;
     return {{r.red * kByte * l, r.green * kByte * l, r.blue * kByte * l, 1.0f}};
+}
+
+// A lamp's four shader colour values as the lamp-family shaders take them: [3], [0], [1], [2].
+inline Float4 ShaderColour(const float c[4])
+{
+    return {c[3], c[0], c[1], c[2]};
 }
 
 // A record's colour scaled by its brightness: lit lamps, display segments and dots.
@@ -41,7 +48,7 @@ bool RenderQuad(MachineFrame& frame, Bitmap& bitmap, const QuadArgs& quad);
 // to load) is skipped: nothing is drawn and the result is true.
 bool DrawPicture(MachineFrame& frame, Bitmap& picture, const QuadArgs& quad, const float colour[4]);
 
-// One display cell: a back, then layers on the same quad. The cell's quad is bound by its first drawn picture
+// A digit's cell: a back, then layers on the same quad. The cell's quad is bound by its first drawn picture
 // (normally the back); a picture without a texture is skipped.
 class CellLayers {
 public:

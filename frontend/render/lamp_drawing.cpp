@@ -29,11 +29,6 @@ Float4 LitColour(const Record& r)
     return {t.c[0], t.c[1], t.c[2], t.c[3]};
 }
 
-Float4 ShaderColour(const float c[4])
-{
-    return {c[3], c[0], c[1], c[2]};
-}
-
 template <class Record>
 Float4 Centre(const Record& r)
 {

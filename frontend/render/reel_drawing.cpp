@@ -25,8 +25,7 @@ Float4 LampValue(const LayoutRecords& records, uint16_t lamp)
 Float4 LampShaderColour(const LayoutRecords& records, uint16_t lamp)
 {
     if (lamp >= kLampCount) return {};
-    const float* c = records.lamps[lamp].shaderColour;
-    return {c[3], c[0], c[1], c[2]};
+    return ShaderColour(records.lamps[lamp].shaderColour);
 }
 
 bool DrawBandReel(MachineFrame& frame, const LayoutRecords& records, const ReelRecord& reel, Bitmap& band,
