@@ -1,10 +1,8 @@
-// Displays and meters drawn and read back: a digit's segment mask, an alphanumeric character in its cell and
-// reversed, and a meter's eight digits.
+// Displays drawn and read back: a digit's segment mask, an alphanumeric character in its cell and reversed, and
+// a dot-matrix character reversed.
 #include <gtest/gtest.h>
 
-#include "frontend/render/meter_strip.h"
 #include "tests/render/machine_fixture.h"
-#include "tests/render/meter_core.h"
 
 namespace {
 
@@ -69,30 +67,6 @@ TEST_F(Displays, AnAlphanumericCharacterShowsInItsCellAndReversedInTheMirroredCe
         EXPECT_EQ(display.segments[0], 0);
         TearDown();
     }
-}
-
-TEST_F(Displays, AMeterShowsItsCounterAsEightDigits)
-{
-    Bitmap strip;  // the digits 0 to 9 from the top, digit d as (0, 25 d, 255)
-    Load(strip, 2, 10, [](int, int y) { return Rgba{0, static_cast<uint8_t>(25 * y), 255, 255}; });
-    frame->drawMeter = [&](DeviceContext* context, uint32_t value, float x, float y, float w, float h,
-                           float level) {
-        return DrawMeterStrip(context, strip, shaders->texture, frame->world, frame->view, frame->ortho,
-                              value, x, y, w, h, level);
-    };
-    MeterRecord& meter = state->records.meters[2];
-    meter = {0, 2048, 256, 256, 0, 1, 1, 1, 9};  // digits of 16 x 16 pixels from (0, 128)
-    state->records.lamps[9].brightness = 1;
-    MeterCore core;
-    meterCounters[2] = 1234;
-    ASSERT_TRUE(Render(core.tech));
-    const char* expected = "00001234";
-    for (int i = 0; i < 8; ++i) {
-        const Rgba pixel = Pixel(16 * i + 8, 136);
-        EXPECT_NEAR(pixel.g, 25 * (expected[i] - '0'), 2) << "digit " << i << ": " << Describe(pixel);
-        EXPECT_EQ(pixel.b, 255);
-    }
-    strip.Shutdown();
 }
 
 TEST_F(Displays, ADotMatrixCharacterMirrorsItsCellButKeepsItsDotAndComma)

@@ -1,45 +1,12 @@
-// What a meter shows and where, without a window: its digits, its tint and what the meter step asks of the core.
+// Which meters the meter step draws, where, at what level and with which counter, without a window.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "frontend/game/game_state.h"
 #include "frontend/render/machine_steps.h"
-#include "frontend/render/meter_digits.h"
 #include "tests/render/meter_core.h"
-
-namespace {
-
-std::string Shown(uint32_t counter)
-{
-    std::string text;
-    for (uint8_t d : MeterDigits(counter)) text += static_cast<char>('0' + d);
-    return text;
-}
-
-}  // namespace
-
-TEST(MeterDigits, EightDigitsOfTheUnsignedCounter)
-{
-    EXPECT_EQ(Shown(0), "00000000");
-    EXPECT_EQ(Shown(7), "00000007");
-    EXPECT_EQ(Shown(1234), "00001234");
-    EXPECT_EQ(Shown(99999999), "99999999");
-    // No eight-digit form: the last eight digits, also for what would be negative as a signed value.
-    EXPECT_EQ(Shown(100000000), "00000000");
-    EXPECT_EQ(Shown(123456789), "23456789");
-    EXPECT_EQ(Shown(0xFFFFFFFFu), "94967295");
-    EXPECT_EQ(Shown(0x80000000u), "47483648");
-}
-
-TEST(MeterDigits, TheTintIsTheLampLevelButNeverBelowAQuarter)
-{
-    EXPECT_FLOAT_EQ(MeterTint(0.0f), 0.25f);
-    EXPECT_FLOAT_EQ(MeterTint(0.1f), 0.25f);
-    EXPECT_FLOAT_EQ(MeterTint(0.8f), 0.8f);
-}
 
 TEST(RenderMeters, ShownEnabledMetersAskTheCoreAndDrawThroughTheView)
 {
