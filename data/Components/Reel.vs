@@ -1,6 +1,6 @@
 #version 330 core
-// Screen-space quad: positions through the world, view and orthographic matrices (row vectors, as the
-// matrices are laid out), texture coordinates passed on.
+// A band reel's quad: positions through the world, view and orthographic matrices; the texture coordinates and
+// where the vertex stands in the quad (0 to 1 from the top-left corner) passed on.
 layout(std140) uniform MatrixBuffer {
   mat4 worldMatrix;
   mat4 viewMatrix;
@@ -11,6 +11,11 @@ layout(location = 0) in vec3 inputPosition;
 layout(location = 1) in vec2 inputTex;
 
 out vec2 tex;
+out vec2 quadPos;
+
+// The corners of a bitmap's six vertices, in the order the bitmap writes them.
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 0.0),
+                                 vec2(1.0, 1.0));
 
 void main() {
   vec4 position = vec4(inputPosition, 1.0) * worldMatrix;
@@ -19,4 +24,5 @@ void main() {
   position.z = position.z * 2.0 - position.w;  // depth 0..1 to GL's -1..1
   gl_Position = position;
   tex = inputTex;
+  quadPos = kCorners[gl_VertexID % 6];
 }

@@ -5,12 +5,14 @@
 
 enum class Topology { TriangleList, LineList };
 
-// What a drawable binds before a shader draws: its vertex array (vertex and index buffer) and primitive type.
+// What a drawable binds before a shader draws: its vertex array (vertex and index buffer), primitive type and the
+// first index drawn (a buffer holding many quads binds one of them).
 class DeviceContext {
 public:
-    void SetVertexInput(GLuint vertexArray, Topology topology);
+    void SetVertexInput(GLuint vertexArray, Topology topology, int firstIndex = 0);
     void DrawIndexed(int indexCount);
 
 private:
     GLenum mode_ = GL_TRIANGLES;
+    int firstIndex_ = 0;
 };

@@ -56,15 +56,24 @@ GLuint CreateUniformBuffer(size_t size)
     return buffer;
 }
 
-// Maps with discard and writes the whole block; false when the map fails.
-bool WriteUniformBuffer(GLuint buffer, GLuint binding, const void* data, size_t size)
+// Maps with discard and writes the whole block, unless the buffer already holds these bytes (`written` is what it
+// holds, empty when unknown): a software renderer pays for every map, and most draws repeat the matrices and many
+// repeat their colour. Binds the buffer either way; false when the map fails.
+bool WriteUniformBuffer(GLuint buffer, GLuint binding, const void* data, size_t size,
+                        std::vector<uint8_t>& written, int& writes)
 {
-    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
-    void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size),
-                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
-    if (mapped == nullptr) return false;
-    std::memcpy(mapped, data, size);
-    if (glUnmapBuffer(GL_UNIFORM_BUFFER) != GL_TRUE) return false;
+    if (written.size() != size || std::memcmp(written.data(), data, size) != 0) {
+        written.clear();
+        glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+        void* mapped = glMapBufferRange(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size),
+                                        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+        if (mapped == nullptr) return false;
+        std::memcpy(mapped, data, size);
+        if (glUnmapBuffer(GL_UNIFORM_BUFFER) != GL_TRUE) return false;
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        written.assign(bytes, bytes + size);
+        ++writes;
+    }
     glBindBufferBase(GL_UNIFORM_BUFFER, binding, buffer);
     return true;
 }
@@ -174,12 +183,13 @@ bool ShaderBase::SetMatrices(const Matrix& world, const Matrix& view, const Matr
         std::memcpy(out, transposed.m, sizeof(transposed.m));
         out += 16;
     }
-    return WriteUniformBuffer(vertexBlock_, kVertexBinding, block.data(), vertexBlockSize_);
+    return WriteUniformBuffer(vertexBlock_, kVertexBinding, block.data(), vertexBlockSize_, vertexWritten_,
+                              blockWrites_);
 }
 
 bool ShaderBase::SetPixelBlock(const void* data)
 {
-    return WriteUniformBuffer(pixelBlock_, kPixelBinding, data, pixelBlockSize_);
+    return WriteUniformBuffer(pixelBlock_, kPixelBinding, data, pixelBlockSize_, pixelWritten_, blockWrites_);
 }
 
 void ShaderBase::BindTextures(const Texture* texture0, const Texture* texture1)
@@ -206,4 +216,6 @@ void ShaderBase::Shutdown()
     if (vertexBlock_ != 0) glDeleteBuffers(1, &vertexBlock_);
     if (program_ != 0) glDeleteProgram(program_);
     pixelBlock_ = sampler_ = vertexBlock_ = program_ = 0;
+    vertexWritten_.clear();
+    pixelWritten_.clear();
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/render_device.h"
@@ -48,6 +49,9 @@ public:
     void Shutdown();
 
     GLuint Program() const { return program_; }
+    // How many times a uniform block was written (diagnostics and tests): a block equal to the one its buffer
+    // holds is not written again.
+    int BlockWrites() const { return blockWrites_; }
 
     // Writes a compiler or linker message to "shader-error.txt" (replacing it) and says so in a message box.
     static void OutputShaderErrorMessage(const std::string& message, platform::Window* window,
@@ -72,4 +76,6 @@ private:
     GLuint sampler_ = 0;
     size_t vertexBlockSize_ = 0;
     size_t pixelBlockSize_ = 0;
+    std::vector<uint8_t> vertexWritten_, pixelWritten_;  // what each block's buffer holds
+    int blockWrites_ = 0;
 };

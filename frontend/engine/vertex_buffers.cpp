@@ -44,9 +44,9 @@ bool VertexBuffers::Upload(const void* vertices, size_t bytes)
     return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
-void VertexBuffers::Bind(DeviceContext* context, Topology topology) const
+void VertexBuffers::Bind(DeviceContext* context, Topology topology, int firstIndex) const
 {
-    context->SetVertexInput(vertexArray_, topology);
+    context->SetVertexInput(vertexArray_, topology, firstIndex);
 }
 
 void VertexBuffers::Release()

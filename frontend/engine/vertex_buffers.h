@@ -20,7 +20,8 @@ public:
     bool Create(int vertexCount, bool textured);
     // Replaces the vertex data (mapped with discard); false when the buffer cannot be mapped.
     bool Upload(const void* vertices, size_t bytes);
-    void Bind(DeviceContext* context, Topology topology) const;
+    // Binds the buffers; a draw then starts at vertex firstIndex.
+    void Bind(DeviceContext* context, Topology topology, int firstIndex = 0) const;
     void Release();
     int IndexCount() const { return count_; }
 

@@ -1,0 +1,31 @@
+// Many quads in one vertex buffer: uploaded once per frame, then drawn one at a time.
+#pragma once
+
+#include <vector>
+
+#include "frontend/engine/bitmap.h"
+#include "frontend/engine/vertex_buffers.h"
+
+// The lamp family draws many lamps from the same lit image: one buffer for all of them costs one upload a
+// frame where a bitmap per image would upload again for every lamp.
+class QuadBatch {
+public:
+    QuadBatch() = default;
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    void Clear() { vertices_.clear(); }
+    // Adds a quad placed as Bitmap::Render places it; returns its number.
+    int Add(const QuadArgs& args, float screenWidth, float screenHeight);
+    int Count() const { return static_cast<int>(vertices_.size() / 6); }
+    // Uploads every quad added since Clear, growing the buffer when needed; false when that fails.
+    bool Upload();
+    // Binds quad `quad` as the vertex input of the next draw (index count 6).
+    void Bind(DeviceContext* context, int quad) const;
+    void Release();
+
+private:
+    std::vector<TexturedVertex> vertices_;
+    VertexBuffers buffers_;
+    int capacity_ = 0;  // quads the buffer holds
+};
