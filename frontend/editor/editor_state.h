@@ -66,6 +66,9 @@ struct EditorState {
     EditTable selectedIndex{};
     EditTable focusedField{};
     EditTable lastIndex = kLastIndex;
+    // 1 when the panel's background was drawn at `panel` in the last frame; the panel drawing writes it
+    // every frame. A panel not drawn (or whose image failed to load) keeps no click away from the layout.
+    uint8_t panelDrawn = 0;
     DragState drag;
     uint8_t alignAllComponents = 0;
     std::array<uint8_t, kSwitchToggleCount> switchToggles{};
