@@ -86,6 +86,13 @@ void Window::SwapBuffers()
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::SwapBuffersAtOnce()
+{
+    if (vsync_) SDL_GL_SetSwapInterval(0);
+    SDL_GL_SwapWindow(window_);
+    if (vsync_) SDL_GL_SetSwapInterval(1);
+}
+
 void Window::Show()
 {
     SDL_ShowWindow(window_);

@@ -30,6 +30,8 @@ public:
     // Creates the GL context, makes it current, loads the GL functions and asks for a swap interval of 1.
     bool CreateGLContext();
     void SwapBuffers();
+    // Presents without waiting for the display's vertical blank, whatever the swap interval.
+    void SwapBuffersAtOnce();
     bool VsyncEnabled() const { return vsync_; }
 
     void Show();

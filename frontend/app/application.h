@@ -35,6 +35,7 @@ public:
     Timer* GetTimer() const { return timer_.get(); }
     Position* GetPosition() const { return position_.get(); }
     platform::Window* GetWindow() const { return window_; }
+    GfxManagement* GetGfx() const { return gfx_.get(); }
 
     // Releases the singleton (after Shutdown); the next Instance() makes a new one.
     static void Destroy();

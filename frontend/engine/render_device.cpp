@@ -119,6 +119,13 @@ void RenderDevice::EndScene()
     limiter_.Wait();
 }
 
+void RenderDevice::PresentAtOnce()
+{
+    window_->SwapBuffersAtOnce();
+    // Without the display's pace a software renderer would queue frame after frame and hold their memory.
+    glFinish();
+}
+
 void RenderDevice::ReadBackBuffer(uint8_t* rgba) const
 {
     const size_t rowBytes = static_cast<size_t>(width_) * 4;

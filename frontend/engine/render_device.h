@@ -36,6 +36,9 @@ public:
     // Frame begin: clear colour and depth. Frame end: present, then hold the frame rate.
     void BeginScene(float red, float green, float blue, float alpha);
     void EndScene();
+    // Presents the frame at once, without waiting for vertical blank or holding the frame rate (loading
+    // frames); returns once the frame is drawn.
+    void PresentAtOnce();
 
     // Reads the back buffer as top-down rows of RGBA bytes (width x height x 4), before EndScene.
     void ReadBackBuffer(uint8_t* rgba) const;

@@ -97,13 +97,21 @@ ImageSlotPool::~ImageSlotPool()
 
 int ImageSlotPool::TakeSlot()
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slots_[slot].inUse == 0) {
-            slots_[slot].inUse = 1;
-            return slot;
-        }
-    }
+    const int slot = FirstFreeSlot();
+    if (slot >= 0) slots_[slot].inUse = 1;
+    return slot;
+}
+
+int ImageSlotPool::FirstFreeSlot() const
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (slots_[slot].inUse == 0) return slot;
     return -1;
+}
+
+bool ImageSlotPool::HasFreeSlot() const
+{
+    return FirstFreeSlot() >= 0;
 }
 
 ImageLoad ImageSlotPool::LoadImageSlot(const char* path, int slot)

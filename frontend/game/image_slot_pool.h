@@ -36,6 +36,7 @@ public:
 
     // The first slot by index that is not in use, now in use; -1 when all are taken.
     int TakeSlot();
+    bool HasFreeSlot() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
     // Only BMP, PNG and PSD files are taken: another file, one that cannot be read or decoded, or one larger
     // than kMaxSide pixels a side shows "This is not a valid bitmap file. You must use a .png, .bmp, or .psd
@@ -56,6 +57,7 @@ public:
     const ImageSlot& operator[](int slot) const { return slots_.at(static_cast<size_t>(slot)); }
 
 private:
+    int FirstFreeSlot() const;
     ImageLoad Load(const char* path, int slot, bool pixels);
     void Report(const char* text) const;
 

@@ -7,6 +7,7 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
+#include "frontend/game/layout_images.h"
 #include "frontend/game/layout_records.h"
 
 class Meters;
@@ -17,6 +18,14 @@ constexpr int kDigitSegmentImages = 8;
 // Every picture is read from the layout folder at load; a bitmap whose picture failed to load has no texture and
 // is skipped when drawn.
 struct LayoutGraphics {
+    LayoutGraphics();
+    ~LayoutGraphics();
+
+    // The 88 layout pictures in the order they are loaded (layout_images.h names them).
+    std::array<Bitmap*, kLayoutImageCount> InLoadOrder();
+    // Releases every picture, the outline, the crosshair and the meter digits.
+    void Shutdown();
+
     Bitmap loadBack, loadBar;  // the loading screen's background and bar
     Bitmap lampsOff;
     std::array<Bitmap, kLampLayers> lampsOn;

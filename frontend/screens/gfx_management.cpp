@@ -8,7 +8,8 @@
 #include "frontend/screens/intro.h"
 #include "frontend/screens/main_menu.h"
 #include "frontend/screens/offline_menu.h"
-#include "frontend/screens/pending_game.h"
+#include "frontend/render/game_screen_renderer.h"
+#include "frontend/screens/offline_game.h"
 #include "platform/message_box.h"
 
 GfxManagement::GfxManagement() = default;
@@ -75,8 +76,14 @@ std::unique_ptr<Screen> GfxManagement::CreateScreen(uint8_t state)
             return std::make_unique<MainMenuClass>(context);
         case screen_state::kOfflineMenu:
             return std::make_unique<OfflineMenuClass>(context);
-        case screen_state::kOfflineGame:
-            return std::make_unique<PendingGameClass>(context, selectedFolder_, selectedFile_);
+        case screen_state::kOfflineGame: {
+            auto makeGraphics = [this, context](GameState& game, EditorState& editor) {
+                return std::make_unique<GameScreenRenderer>(context, shaders_, window_, cursor_.get(), game,
+                                                            editor);
+            };
+            return std::make_unique<OfflineGameClass>(context, makeGraphics, selectedFolder_, selectedFile_,
+                                                      fullscreen_);
+        }
         default:
             return nullptr;
     }

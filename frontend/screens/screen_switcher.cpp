@@ -87,7 +87,8 @@ FrameOutcome ScreenSwitcher::Frame(float frameTimeMs)
     if (result == frame_result::kFailed) return FrameOutcome::Failed;
     if (endRequested_) return FrameOutcome::Ended;
     if (request) Switch(*request);
-    return FrameOutcome::GoOn;
+    // The new screen may have taken the user's end while it opened (a window closed during a long load).
+    return endRequested_ ? FrameOutcome::Ended : FrameOutcome::GoOn;
 }
 
 bool ScreenSwitcher::Render(DeviceContext* context)

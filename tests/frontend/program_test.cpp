@@ -113,7 +113,6 @@ TEST(Program, MainMenuOpensThePickerWhichListsTheDemoLayout)
 {
     const std::string folder = MakeTemporaryFolder();
     const std::string picker = folder + "/picker.png";
-    const std::string pending = folder + "/pending.png";
     const std::string late = folder + "/still-running.png";
     const std::string script = WriteScript(folder,
                                            "5 move 576 112\n"  // first main-menu button
@@ -123,14 +122,6 @@ TEST(Program, MainMenuOpensThePickerWhichListsTheDemoLayout)
                                            "20 shot " +
                                                picker +
                                                "\n"
-                                               "22 move 128 100\n"  // the demo layout's row
-                                               "24 press\n"
-                                               "26 release\n"
-                                               "30 shot " +
-                                               pending +
-                                               "\n"
-                                               "32 press\n"  // a click returns to the picker
-                                               "34 release\n"
                                                "40 move 64 752\n"  // back
                                                "42 press\n"
                                                "44 release\n"
@@ -153,10 +144,6 @@ TEST(Program, MainMenuOpensThePickerWhichListsTheDemoLayout)
     EXPECT_GT(Difference(rgba, width, 274, 74, 230, 50, 60), 8.0) << "TECH cell";
     EXPECT_LT(Difference(rgba, width, 18, 134, 230, 50, 60), 1.0) << "rows 1 and 2 are both empty";
     EXPECT_EQ(BrightPixels(rgba, width, 128, 320, 600, 60), 0);
-
-    // Choosing the row shows that the machine cannot be opened yet (white text at 0.4 of the height).
-    ASSERT_TRUE(ReadImage(pending, rgba, width, height));
-    EXPECT_GT(BrightPixels(rgba, width, 128, 320, 600, 60), 200);
 }
 
 }  // namespace

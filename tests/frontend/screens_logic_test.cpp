@@ -175,6 +175,33 @@ TEST_F(Switcher, AnEndAskedForInsideFrameEndsTheLoopAsTheUsersChoice)
     EXPECT_EQ(switcher.State(), 2);
 }
 
+// The end asked for while the next screen opens (a window closed during a long load) ends the loop once the
+// switch is done.
+class EndingFactory : public ScreenFactory {
+public:
+    explicit EndingFactory(FakeFactory& inner) : inner_(inner) {}
+    std::unique_ptr<Screen> CreateScreen(uint8_t state) override
+    {
+        if (state == 254) switcher->RequestEnd();
+        return inner_.CreateScreen(state);
+    }
+    ScreenSwitcher* switcher = nullptr;
+
+private:
+    FakeFactory& inner_;
+};
+
+TEST_F(Switcher, AnEndAskedForWhileTheNextScreenOpensEndsTheLoopAfterTheSwitch)
+{
+    EndingFactory ending(factory);
+    ScreenSwitcher loading(ending, nullptr, 1280, 800);
+    ending.switcher = &loading;
+    factory.actions[2] = [&] { loading.SetState(254); };
+    ASSERT_TRUE(loading.SetState(2));
+    EXPECT_EQ(loading.Frame(16), FrameOutcome::Ended);
+    EXPECT_EQ(loading.State(), 254) << "the switch is made first";
+}
+
 // ---- Layout catalog ----
 
 void WriteFile(const std::string& path, const std::string& text)

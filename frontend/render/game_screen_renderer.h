@@ -1,0 +1,54 @@
+// The game screen's GL side: the loading screen, the layout's pictures and the editor's objects, made as the
+// game screen asks while a layout opens, and the frame drawn while it runs.
+#pragma once
+
+#include "frontend/editor/editor_state.h"
+#include "frontend/engine/screen_context.h"
+#include "frontend/game/game_screen_graphics.h"
+#include "frontend/game/game_state.h"
+#include "frontend/render/editor_widgets.h"
+#include "frontend/render/layout_graphics.h"
+#include "frontend/render/loading_screen.h"
+#include "frontend/render/shader_set.h"
+
+namespace platform {
+class Window;
+}
+
+class GameScreenRenderer : public GameScreenGraphics {
+public:
+    // `cursor` is the screen manager's cursor strip, drawn by the loading screen.
+    GameScreenRenderer(const ScreenContext& context, ShaderSet& shaders, platform::Window* window,
+                       Bitmap* cursor, GameState& game, EditorState& editor);
+    ~GameScreenRenderer() override;
+
+    bool InitializeLoadingText() override;
+    void DrawLoadingFrame(int progress) override;
+    bool InitializeLayoutImage(int image, const std::string& path, float width, float height) override;
+    bool InitializeLampsFrame() override;
+    bool InitializeLampsCrosshair() override;
+    bool InitializeMeters(const std::string& path, float width, float height) override;
+    void CreateEditorGroup(int group) override;
+    bool InitializeEditorControl(int index, const std::string& path, float width, float height) override;
+    bool InitializeOutline(int index) override;
+    bool InitializeEditorBitmap(int bitmap, const std::string& path, float width, float height) override;
+    bool InitializeCoinsPopUp(const std::string& path) override;
+    bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath) override;
+    // For now the layout's unlit artwork through the view transform; the machine renderer takes its place.
+    bool Render(const TechClass& tech) override;
+    void Shutdown() override;
+
+    LayoutGraphics& Layout() { return layout_; }
+    EditorWidgets& Widgets() { return widgets_; }
+
+private:
+    // The editor outline and crosshair start with no place and a 256 x 256 size, so the first draw builds them.
+    void PrepareLineObject(LineObject& object) const;
+
+    ScreenContext context_;
+    ShaderSet& shaders_;
+    GameState& game_;
+    LayoutGraphics layout_;
+    LoadingScreen loading_;
+    EditorWidgets widgets_;
+};

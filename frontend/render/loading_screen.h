@@ -1,0 +1,30 @@
+// The loading screen of the game screen: the layout's background, the growing bar, the stage line and the cursor.
+#pragma once
+
+#include "frontend/engine/bitmap.h"
+#include "frontend/engine/screen_context.h"
+#include "frontend/engine/status_text.h"
+#include "frontend/game/game_state.h"
+
+namespace platform {
+class Window;
+}
+
+// Draws one loading frame after each loading step and presents it at once.
+class LoadingScreen {
+public:
+    // `cursor` is the screen manager's cursor strip.
+    LoadingScreen(const ScreenContext& context, platform::Window* window, Bitmap* cursor);
+
+    bool Initialize(float screenWidth, float screenHeight);
+    // One frame at `progress` with the stage line of `game`; false when a draw failed (then nothing is
+    // presented). The bar is drawn under the background, which it shows through where that is transparent.
+    bool Render(const GameState& game, Bitmap& loadBack, Bitmap& loadBar, int progress);
+    void Shutdown();
+
+private:
+    ScreenContext context_;
+    platform::Window* window_;
+    Bitmap* cursor_;
+    StatusText text_;
+};

@@ -1,0 +1,312 @@
+#include "frontend/screens/offline_game.h"
+
+#include <utility>
+
+#include "frontend/editor/editor_setup.h"
+#include "frontend/engine/input.h"
+#include "frontend/game/layout_files.h"
+#include "frontend/game/loading_screen_layout.h"
+#include "frontend/game/machine_file.h"
+#include "frontend/game/rom_locator.h"
+#include "frontend/screens/gfx_management.h"
+#include "frontend/screens/screen_state.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr const char* kMenuImageFolder = "../Components/Menu/General/";
+
+// The loaders' failure texts by the kind of object.
+const char* FailureText(ControlKind kind)
+{
+    switch (kind) {
+        case ControlKind::Button:
+            return "Could not initialise Menu Button: ";
+        case ControlKind::Field:
+            return "Could not initialise Menu Text Box: ";
+        default:
+            return "Could not initialise object: ";
+    }
+}
+
+std::string MenuImagePath(GameScreenImage image)
+{
+    return std::string(kMenuImageFolder) + GameScreenImageOf(image).name;
+}
+
+const char* OrNull(const std::string& path)
+{
+    return path.empty() ? nullptr : path.c_str();
+}
+
+}  // namespace
+
+OfflineGameClass::OfflineGameClass(const ScreenContext& context, GameScreenGraphicsFactory makeGraphics,
+                                   std::string folder, std::string file, uint8_t fullscreen,
+                                   CoreModuleOpener openCore)
+    : context_(context),
+      makeGraphics_(std::move(makeGraphics)),
+      openCore_(std::move(openCore)),
+      game_(std::make_unique<GameState>()),
+      editor_(std::make_unique<EditorState>()),
+      editorControls_(ListEditorControls(editor_->controls)),
+      coreFolder_(std::move(folder)),
+      coreFileName_(std::move(file))
+{
+    game_->fullscreen = fullscreen;
+    if (!LoadConfigScaling(game_->records.scaling))
+        platform::ShowMessageBox(nullptr, "Error", kMachineFileMessage);
+}
+
+OfflineGameClass::~OfflineGameClass()
+{
+    Shutdown();
+}
+
+bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, float screenHeight)
+{
+    window_ = window;
+    imageSlots_.SetOwner(window);
+    game_->screenWidth = screenWidth;
+    game_->screenHeight = screenHeight;
+    graphics_ = makeGraphics_(*game_, *editor_);
+    LoadingProgress& loading = game_->loading;
+
+    graphics_->InitializeLoadingText();
+    LoadLayoutBitmap(layout_image::kLoadBack, kLoadBackImage);
+    LoadLayoutBitmap(layout_image::kLoadBar, kLoadBarImage);
+    graphics_->DrawLoadingFrame(0);
+    HandleOneWindowEvent();
+
+    CreateEditorGroups();
+    loading.stage = loading_stage::kMachineFile;
+    LoadingStep();
+
+    if (!LoadMachineFile(coreFolder_ + coreFileName_, game_->machine)) Report(kMachineFileMessage);
+    loading.progress += 5;
+    DrawLoadingFrame();
+    loading.stage = loading_stage::kRomFolders;
+
+    const RomSearchResult search = LocateRoms(game_->machine);
+    romFolderCount_ = search.folderCount;
+    if (search.message) Report(search.message);
+    loading.progress += 5;
+    DrawLoadingFrame();
+    loading.stage = loading_stage::kTechClass;
+
+    tech_ = std::make_unique<TechClass>(openCore_);
+    loading.stage = loading_stage::kRoms;
+    LoadingStep();
+
+    const bool opened = LoadCore();
+    if (opened) {
+        LoadingStep();
+        loading.stage = loading_stage::kLayoutData;
+        LayoutLoadHooks hooks;
+        hooks.step = [this] { LoadingStep(); };
+        hooks.setCoinCode = [this](int item, uint8_t code) {
+            if (item >= 0 && item < kCoinPopUpItems) game_->coinsPopUp.coinCodes[item] = code;
+        };
+        const LayoutFileResult data =
+            LoadLayoutData(coreFolder_, game_->machine.coreType, screenHeight, game_->records, *tech_, hooks);
+        ramLoaded_ = true;
+        if (!data.Ok()) Report(data.Message());
+
+        loading.stage = loading_stage::kEditor;
+        InitializeEditor();
+        loading.stage = loading_stage::kLampsOff;
+        LoadLayoutGraphics();
+        loading.stage = loading_stage::kStarting;
+    }
+    // A close asked for while loading ends the program now that loading is over.
+    if (closeRequested_ && context_.gfx) context_.gfx->EndProgram();
+    return opened;
+}
+
+bool OfflineGameClass::LoadCore()
+{
+    const MachineInfo& machine = game_->machine;
+    const std::array<std::string, 4> program = BoardOneRomPaths(machine, kProgramRom);
+    tech_->Load(window_, machine.coreType, OrNull(program[0]), OrNull(program[1]), OrNull(program[2]),
+                OrNull(program[3]), machine.flash);
+    LoadingStep();
+    if (tech_->IsLoaded()) {
+        // The core keeps both names while it is loaded.
+        tech_->SetCFileName(coreFileName_.c_str());
+        tech_->SetCFolder(coreFolder_.c_str());
+    }
+    const std::array<std::string, 4> sound = BoardOneRomPaths(machine, kSoundRom);
+    bool anySound = false;
+    for (const std::string& path : sound) anySound = anySound || !path.empty();
+    if (!anySound) return true;
+    return tech_->IsLoaded() && tech_->LoadSoundROM.IsBound() &&
+           tech_->LoadSoundROM(OrNull(sound[0]), OrNull(sound[1]), OrNull(sound[2]), OrNull(sound[3])) != 0;
+}
+
+void OfflineGameClass::CreateEditorGroups()
+{
+    for (int group = 1; group <= kEditorGroups; ++group) {
+        graphics_->CreateEditorGroup(group);
+        LoadingStep();
+    }
+}
+
+bool OfflineGameClass::InitializeEditor()
+{
+    SetUpEditor(*game_, *editor_);
+    const int panelBackground = static_cast<int>(EditorBitmap::PanelBackground);
+    for (int bitmap = 0; bitmap <= panelBackground; ++bitmap) LoadEditorBitmap(bitmap);
+    if (!graphics_->InitializeCoinsPopUp(MenuImagePath(kCoinsPopUpImage))) {
+        Report("Could not initialize the Coins Pop Up Menu object.");
+        return false;
+    }
+    if (!graphics_->InitializeLampsPopUp(MenuImagePath(kLampsPopUpImages[0]),
+                                         MenuImagePath(kLampsPopUpImages[1])))
+        return false;
+    for (int bitmap = panelBackground + 1; bitmap < static_cast<int>(EditorBitmap::Count); ++bitmap)
+        LoadEditorBitmap(bitmap);
+    const int count = static_cast<int>(editorControls_.size());
+    for (int index = 0; index < count; ++index)
+        if (editorControls_[index].look.kind != ControlKind::Outline) LoadEditorControl(index);
+    for (int index = 0; index < count; ++index) {
+        const EditorControl& control = editorControls_[index];
+        if (control.look.kind != ControlKind::Outline || graphics_->InitializeOutline(index)) continue;
+        Report(control.state == &editor_->controls.reelImportFrame
+                   ? "Could not initialize the Reels Import Frame object."
+                   : "Could not initialize the Reels Import Images object.");
+        return false;
+    }
+    return true;
+}
+
+bool OfflineGameClass::LoadLayoutGraphics()
+{
+    DrawLoadingFrame();
+    for (int image = 0; image < kLayoutImageCount; ++image) {
+        if (image < kLayoutImagesWithOwnStage) game_->loading.stage = loading_stage::kLampsOn0 + image;
+        LoadLayoutBitmap(image, LayoutImageName(image));
+    }
+    if (!graphics_->InitializeLampsFrame()) {
+        Report("Could not initialize the Lamps Frame object.");
+        return false;
+    }
+    if (!graphics_->InitializeLampsCrosshair()) {
+        Report("Could not initialize the Lamps Crosshair object.");
+        return false;
+    }
+    const std::string path = coreFolder_ + kMeterNumbersImage;
+    float width = 0, height = 0;
+    if (!Probe(path, width, height) || !graphics_->InitializeMeters(path, width, height)) {
+        Report("Could not initialize the Meters object.");
+        return false;
+    }
+    return true;
+}
+
+void OfflineGameClass::LoadEditorControl(int index)
+{
+    const EditorControl& control = editorControls_[index];
+    const char* name = GameScreenImageOf(control.look.image).name;
+    const std::string path = std::string(kMenuImageFolder) + name;
+    float width = 0, height = 0;
+    if (!Probe(path, width, height) || !graphics_->InitializeEditorControl(index, path, width, height))
+        Report(FailureText(control.look.kind) + std::string(name));
+    LoadingStep();
+}
+
+void OfflineGameClass::LoadEditorBitmap(int bitmap)
+{
+    const char* name = GameScreenImageOf(kEditorBitmapImages[bitmap]).name;
+    const std::string path = std::string(kMenuImageFolder) + name;
+    float width = 0, height = 0;
+    if (!Probe(path, width, height) || !graphics_->InitializeEditorBitmap(bitmap, path, width, height))
+        Report(FailureText(ControlKind::Image) + std::string(name));
+    LoadingStep();
+}
+
+void OfflineGameClass::LoadLayoutBitmap(int image, const std::string& name)
+{
+    const std::string path = coreFolder_ + name;
+    float width = 0, height = 0;
+    if (!Probe(path, width, height) || !graphics_->InitializeLayoutImage(image, path, width, height))
+        Report(FailureText(ControlKind::Image) + name);
+    LoadingProgress& loading = game_->loading;
+    // The loading screen's own two pictures come first and cannot draw a frame yet.
+    if (loading.layoutBitmapsLoaded >= 2) DrawLoadingFrame();
+    ++loading.layoutBitmapsLoaded;
+    ++loading.progress;
+}
+
+bool OfflineGameClass::Probe(const std::string& path, float& width, float& height)
+{
+    width = height = 0;
+    // With every slot taken nothing can be measured: the object is not made and the loader reports it.
+    if (!imageSlots_.HasFreeSlot()) return false;
+    imageSlots_.ProbeImageSize(path.c_str(), width, height);
+    return true;
+}
+
+void OfflineGameClass::DrawLoadingFrame()
+{
+    graphics_->DrawLoadingFrame(game_->loading.progress);
+    HandleOneWindowEvent();
+}
+
+void OfflineGameClass::LoadingStep()
+{
+    DrawLoadingFrame();
+    ++game_->loading.progress;
+}
+
+void OfflineGameClass::HandleOneWindowEvent()
+{
+    if (window_ == nullptr) return;
+    switch (window_->PollEvent()) {
+        case platform::WindowEvent::Quit:
+            closeRequested_ = true;
+            break;
+        case platform::WindowEvent::FocusLost:
+            if (context_.input) context_.input->SetFocus(false);
+            break;
+        case platform::WindowEvent::FocusGained:
+            if (context_.input) context_.input->SetFocus(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void OfflineGameClass::Report(const std::string& text) const
+{
+    platform::ShowMessageBox(window_, "Error", text.c_str());
+}
+
+int OfflineGameClass::Frame(float /*frameTimeMs*/)
+{
+    step_.Run(*tech_);
+    PollCoreOutputs(*tech_, game_->records, game_->statusLed);
+    if (context_.input) context_.input->cursorType = game_->cursorType;
+    if (game_->leaveToMainMenu) {
+        game_->leaveToMainMenu = false;
+        context_.gfx->SetState(screen_state::kMainMenu);
+        return frame_result::kSwitched;
+    }
+    return frame_result::kGoOn;
+}
+
+bool OfflineGameClass::Render(DeviceContext* /*context*/)
+{
+    return graphics_->Render(*tech_);
+}
+
+void OfflineGameClass::Shutdown()
+{
+    if (tech_ && ramLoaded_) tech_->SaveRAM((coreFolder_ + kRamFile).c_str());
+    ramLoaded_ = false;
+    tech_.reset();  // unloads the core library: the next opening starts a fresh machine
+    if (graphics_) graphics_->Shutdown();
+    graphics_.reset();
+    for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) imageSlots_.FreeImageSlot(slot);
+    if (context_.input) context_.input->cursorType = cursor_type::kNormal;
+}

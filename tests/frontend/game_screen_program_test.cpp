@@ -1,0 +1,176 @@
+// The game screen in the whole program: the demo layout opened from the main menu and the picker, run and left,
+// in a copy of the run tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "frontend/app/application.h"
+#include "frontend/screens/screen_state.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+#include "program_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Main menu, its first button (the picker), the picker's first row: the demo layout, opened in frame 26.
+constexpr const char* kOpenDemo =
+    "5 move 576 112\n8 press\n10 release\n14 move 900 760\n22 move 128 100\n24 press\n26 release\n";
+
+std::string WriteScript(const std::string& text)
+{
+    const std::string path = MakeTemporaryFolder() + "/script.txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::vector<uint8_t> Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The message boxes in a run's error output.
+std::vector<std::string> Messages(const std::string& errorOutput)
+{
+    std::vector<std::string> lines;
+    std::istringstream logged(errorOutput);
+    std::string line;
+    while (std::getline(logged, line))
+        if (line.rfind("Error: ", 0) == 0 || line.rfind("Zelko - Error!: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Pixels of a rectangle that are not black.
+int LitPixels(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h)
+{
+    int count = 0;
+    for (int row = y; row < y + h; ++row)
+        for (int column = x; column < x + w; ++column) {
+            const uint8_t* p = &rgba[(static_cast<size_t>(row) * width + column) * 4];
+            if (p[0] + p[1] + p[2] > 30) ++count;
+        }
+    return count;
+}
+
+TEST(GameScreenProgram, TheDemoLayoutOpensRunsAndSavesItsRamWhenTheProgramEnds)
+{
+    const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
+    const std::string shot = MakeTemporaryFolder() + "/game.png";
+    const std::string script = std::string(kOpenDemo) + "60 shot " + shot + "\n326 quit\n";
+    const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(Messages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;
+    EXPECT_EQ(Bytes(program + "/../Layouts/Demo/RAM").size(), 16384u)
+        << "the machine's RAM, saved at leaving";
+    // The layout's artwork fills the middle of the window (its view rectangle fitted to the height); beside it
+    // the window stays black.
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ReadImage(shot, rgba, width, height));
+    EXPECT_GT(LitPixels(rgba, width, 320, 20, 560, 760), 560 * 760 / 2);
+    EXPECT_EQ(LitPixels(rgba, width, 0, 300, 100, 400), 0);
+}
+
+// Without its sound ROM the demo machine cannot start: the opening fails with the ROM search's message and the
+// screen manager's, the picker stays, and the layout's RAM (its credits) is not written over.
+TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
+{
+    const std::string program = CopyRunTree({"ROMs/demo/demo_sound.bin"});
+    const std::string ram = program + "/../Layouts/Demo/RAM";
+    std::ofstream(ram, std::ios::binary) << std::string(16384, '\xA5');
+    const std::vector<uint8_t> before = Bytes(ram);
+    const std::string script = std::string(kOpenDemo) + "60 quit\n";
+    const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(Messages(result.errorOutput),
+              (std::vector<std::string>{"Error: Could not find 1 or more requested sound roms",
+                                        "Error: Could not initialize the Offline Game Class object."}))
+        << result.errorOutput;
+    EXPECT_EQ(Bytes(ram), before);
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The program's application object in this process, in a copy of the run tree, with a small window (so that
+// the loading frames are quick).
+class InProcessProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ZELKO_NO_MESSAGEBOX", "1", 1);
+        previous = fs::current_path();
+        fs::current_path(CopyRunTree({}));
+        ASSERT_TRUE(platform::InitializeVideo());
+        window = std::make_unique<platform::Window>();
+        ASSERT_TRUE(window->Create("game screen", 320, 200, false));
+        application = Application::Instance();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(application->Initialize(window.get(), 320, 200, 0, 1, 1));
+        gfx = application->GetGfx();
+    }
+    void TearDown() override
+    {
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Messages(errors), std::vector<std::string>{}) << errors;
+        application->Shutdown();
+        Application::Destroy();
+        window.reset();
+        platform::ShutdownVideo();
+        fs::current_path(previous);
+    }
+
+    fs::path previous;
+    std::unique_ptr<platform::Window> window;
+    Application* application = nullptr;
+    GfxManagement* gfx = nullptr;
+};
+
+// Opening and leaving the demo layout again and again in one run keeps the memory it takes: each opening gets
+// a fresh machine and everything of the last one is released.
+TEST_F(InProcessProgram, OpeningAndLeavingTheDemoLayoutAHundredTimesTakesNoMoreMemory)
+{
+    long settled = 0;
+    for (int opening = 1; opening <= 100; ++opening) {
+        gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
+        ASSERT_EQ(gfx->State(), screen_state::kOfflineGame) << opening;
+        for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
+        ASSERT_TRUE(gfx->SetState(screen_state::kMainMenu));
+        ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
+        if (opening == 10) settled = ResidentKilobytes();
+    }
+    const long last = ResidentKilobytes();
+    EXPECT_LT(last - settled, 32 * 1024) << "kB more after 100 openings than after 10";
+    std::printf("resident memory after 10 openings %ld kB, after 100 %ld kB\n", settled, last);
+}
+
+// A window closed while the layout loads is taken from the queue by a loading frame, kept, and ends the program
+// once the layout has opened.
+TEST_F(InProcessProgram, AWindowClosedWhileLoadingEndsTheProgramOnceLoadingIsOver)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
+    EXPECT_EQ(gfx->State(), screen_state::kOfflineGame) << "the layout still opens";
+    EXPECT_EQ(application->Frame(), FrameOutcome::Ended);
+    EXPECT_EQ(window->PollEvent(), platform::WindowEvent::None) << "the close was taken while loading";
+}
+
+}  // namespace
