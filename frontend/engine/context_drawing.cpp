@@ -8,6 +8,7 @@
 bool DrawBitmap(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
                 float width, float height, float uLeft, float uRight, float vTop, float vBottom)
 {
+    if (bitmap.GetTexture() == nullptr) return true;
     if (!bitmap.Render(deviceContext, x, y, uLeft, uRight, vTop, vBottom, width, height, 0, 0.0f))
         return false;
     Matrix world, view, ortho;

@@ -9,10 +9,7 @@ bool MenuButton::Initialize(platform::Window* window, float x, float y, float wi
                             float screenWidth, float screenHeight, const char* texture, uint32_t fontType,
                             uint8_t frames)
 {
-    x_ = x;
-    y_ = y;
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
+    Place(x, y, width, height);
     screenWidth_ = static_cast<int>(screenWidth);
     screenHeight_ = static_cast<int>(screenHeight);
     frames_ = frames;
@@ -21,26 +18,33 @@ bool MenuButton::Initialize(platform::Window* window, float x, float y, float wi
                                static_cast<float>(screenHeight_), texture, fontType, image_, text_);
 }
 
+void MenuButton::Place(float x, float y, float width, float height)
+{
+    state_->x = x;
+    state_->y = y;
+    state_->w = static_cast<float>(static_cast<int>(width));
+    state_->h = static_cast<float>(static_cast<int>(height));
+}
+
 bool MenuButton::UpdateMouseState()
 {
     const Input& input = *context.input;
-    const bool inside = InsideWithIntegerEdges(input.mouseX, input.mouseY, static_cast<int>(x_),
-                                               static_cast<int>(y_), width_, height_);
-    UpdateMouseHit(hit_, inside, input.IsLeftMouseButtonDown(), KeptStates::SelectedAndDisabled);
+    UpdateControl(*state_, input.mouseX, input.mouseY, input.IsLeftMouseButtonDown(),
+                  KeptStates::SelectedAndDisabled);
     return true;
 }
 
 bool MenuButton::WasClicked()
 {
-    return TakeClick(hit_);
+    return TakeClick(*state_);
 }
 
 bool MenuButton::Render(DeviceContext* deviceContext, const float extra[4])
 {
     context.renderDevice->TurnOnAlphaBlending2();
     context.renderDevice->TurnZBufferOff();
-    if (!DrawSheetRow(context, deviceContext, image_, x_, y_, image_.Width(), image_.Height(), hit_.state,
-                      0.0f, 1.0f))
+    if (!DrawSheetRow(context, deviceContext, image_, state_->x, state_->y, image_.Width(), image_.Height(),
+                      state_->hit.state, 0.0f, 1.0f))
         return false;
     return DrawText(context, deviceContext, text_, extra);
 }
@@ -48,13 +52,10 @@ bool MenuButton::Render(DeviceContext* deviceContext, const float extra[4])
 bool MenuButton::RenderFrame(DeviceContext* deviceContext, float x, float y, float width, float height,
                              const float extra[4], uint8_t frame)
 {
-    x_ = x;
-    y_ = y;
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
+    Place(x, y, width, height);
     const float uLeft = frame * frameWidth_;
-    return DrawSheetRowAndLabel(context, deviceContext, image_, text_, x, y, width, height, hit_.state, uLeft,
-                                uLeft + frameWidth_, extra);
+    return DrawSheetRowAndLabel(context, deviceContext, image_, text_, x, y, width, height, state_->hit.state,
+                                uLeft, uLeft + frameWidth_, extra);
 }
 
 void MenuButton::Shutdown()

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "frontend/controls/control_state.h"
 #include "frontend/engine/bitmap.h"
-#include "frontend/controls/mouse_state.h"
 #include "frontend/engine/screen_context.h"
 #include "frontend/engine/text.h"
 
@@ -13,7 +13,8 @@ class Window;
 }
 
 // The image is a sprite sheet of five rows, one per mouse state, and one or more frame columns. The owner updates
-// the mouse state once a frame, asks WasClicked and draws it.
+// the mouse state once a frame, asks WasClicked and draws it. Its state (rectangle, mouse state, click) is its
+// own, or one the owner keeps elsewhere and binds, so that logic without drawing can work on it.
 class MenuButton {
 public:
     MenuButton() = default;
@@ -22,6 +23,10 @@ public:
     MenuButton& operator=(const MenuButton&) = delete;
 
     ScreenContext context;  // filled by the owner before Initialize
+
+    // Keeps the state in `state` from now on (its own when null).
+    void BindState(ControlState* state) { state_ = state ? state : &own_; }
+    ControlState& State() { return *state_; }
 
     bool Initialize(platform::Window* window, float x, float y, float width, float height, float screenWidth,
                     float screenHeight, const char* texture, uint32_t fontType, uint8_t frames);
@@ -32,19 +37,21 @@ public:
                      const float extra[4], uint8_t frame);
     void Shutdown();
 
-    uint8_t GetMouseState() const { return hit_.state; }
-    void SetMouseState(uint8_t state) { hit_.state = state; }
+    uint8_t GetMouseState() const { return state_->hit.state; }
+    void SetMouseState(uint8_t state) { state_->hit.state = state; }
     Text* GetText() { return &text_; }
-    float X() const { return x_; }
-    float Y() const { return y_; }
+    float X() const { return state_->x; }
+    float Y() const { return state_->y; }
 
 private:
+    // Stores the place drawn, the size in whole pixels.
+    void Place(float x, float y, float width, float height);
+
     Text text_;
-    float x_ = 0, y_ = 0;
-    int height_ = 0, width_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     float frameWidth_ = 1;
     Bitmap image_;
     uint8_t frames_ = 1;
-    MouseHit hit_;
+    ControlState own_;
+    ControlState* state_ = &own_;
 };

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "frontend/controls/control_state.h"
 #include "frontend/engine/bitmap.h"
-#include "frontend/controls/mouse_state.h"
 #include "frontend/engine/screen_context.h"
 #include "frontend/engine/text.h"
 
@@ -12,7 +12,7 @@ namespace platform {
 class Window;
 }
 
-// Only state 3 (selected) survives the hit test.
+// Only state 3 (selected) survives the hit test. Its state is its own or one the owner binds (as MenuButton's).
 class MenuTextBox {
 public:
     MenuTextBox() = default;
@@ -22,21 +22,26 @@ public:
 
     ScreenContext context;
 
+    void BindState(ControlState* state) { state_ = state ? state : &own_; }
+    ControlState& State() { return *state_; }
+
     bool Initialize(platform::Window* window, float x, float y, float width, float height, float screenWidth,
                     float screenHeight, const char* texture);
     bool UpdateMouseState();
     bool WasClicked();
     bool Render(DeviceContext* deviceContext, float x, float y, float width, float height,
                 const float extra[4]);
-    void SetMouseState(uint8_t state) { hit_.state = state; }
-    uint8_t GetMouseState() const { return hit_.state; }
+    void SetMouseState(uint8_t state) { state_->hit.state = state; }
+    uint8_t GetMouseState() const { return state_->hit.state; }
     Text* GetText() { return &text_; }
     void Shutdown();
 
 private:
+    void Place(float x, float y, float width, float height);
+
     Text text_;
-    float x_ = 0, y_ = 0, height_ = 0, width_ = 0;
     float screenWidth_ = 0, screenHeight_ = 0;
     Bitmap image_;
-    MouseHit hit_;
+    ControlState own_;
+    ControlState* state_ = &own_;
 };

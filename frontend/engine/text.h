@@ -1,9 +1,10 @@
-// One line of bitmap-font text and the character editing of the game screen's fields.
+// One line of bitmap-font text.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "frontend/controls/text_line.h"
 #include "frontend/engine/font.h"
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/render_device.h"
@@ -13,8 +14,6 @@ class FontShader;
 namespace platform {
 class Window;
 }
-
-constexpr int kMaxTextLength = 150;
 
 // The vertex buffer of one text line: six vertices a character.
 struct Sentence {
@@ -32,7 +31,7 @@ struct FontFiles {
 };
 extern const FontFiles kFontFiles[2];
 
-// One line of up to 150 characters in a bitmap font, with the editing of the game screen's fields.
+// One line of up to 150 characters in a bitmap font.
 class Text {
 public:
     Text() = default;
@@ -56,13 +55,7 @@ public:
         return RenderSentence(sentence_.get(), context, shader, world, ortho, extra);
     }
 
-    // Scan code (with shift) to the character it types; 0 for keys that type nothing.
-    static uint8_t KeyToChar(uint8_t scanCode, bool shift);
-    bool AppendKey(uint8_t scanCode, bool shift);  // a full text takes nothing more
-    bool Backspace();
-    uint32_t ParseUnsigned() const;  // the digits of the text as a number, others skipped, wrapping at 2^32
-
-    const char* GetText() const { return text_; }
+    const char* GetText() const { return line_.c_str(); }
     Sentence* GetSentence() { return sentence_.get(); }
     const Font* GetFont() const { return font_.get(); }
 
@@ -70,7 +63,7 @@ protected:
     bool InitializeWithFont(platform::Window* window, float screenWidth, float screenHeight,
                             const Matrix& baseView, const FontFiles& files);
 
-    char text_[kMaxTextLength + 1] = {};
+    TextLine line_;
     float screenWidth_ = 0, screenHeight_ = 0;
     Matrix baseView_ = MatrixIdentity();
     std::unique_ptr<Font> font_;

@@ -12,7 +12,9 @@
 
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/input.h"
+#include "frontend/engine/context_drawing.h"
 #include "frontend/engine/menu_button.h"
+#include "frontend/engine/menu_text_box.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
 #include "frontend/engine/text.h"
@@ -396,6 +398,31 @@ TEST_F(Widgets, AnImagePathThatIsNoRegularFileLoadsNothing)
         EXPECT_FALSE(bitmap.Initialize(kWidth, kHeight, (folder + "/" + name).c_str(), 8, 8)) << name;
         bitmap.Shutdown();
     }
+}
+
+// One missing image must not end a frame: a button, text box or bitmap without its image (and so without its
+// label) draws nothing, reports success and takes a label text.
+TEST_F(Widgets, AControlWhoseImageFailedDrawsNothingAndSucceeds)
+{
+    const std::string missing = root + "/missing.png";
+    const float extra[4] = {0, 0, 0, 1};
+    const float rgb[3] = {1, 1, 1};
+    DeviceContext* deviceContext = device->GetDeviceContext();
+    MenuButton button;
+    MenuTextBox field;
+    Bitmap bitmap;
+    button.context = field.context = context;
+    EXPECT_FALSE(button.Initialize(window, 0, 0, 64, 40, kWidth, kHeight, missing.c_str(), 0, 1));
+    EXPECT_FALSE(field.Initialize(window, 0, 0, 64, 40, kWidth, kHeight, missing.c_str()));
+    EXPECT_FALSE(bitmap.Initialize(kWidth, kHeight, missing.c_str(), 64, 40));
+    EXPECT_TRUE(button.GetText()->SetText("12", deviceContext, rgb, 0, 0, 1000, 16, 0));
+    EXPECT_STREQ(button.GetText()->GetText(), "12");
+    EXPECT_TRUE(button.Render(deviceContext, extra));
+    EXPECT_TRUE(button.RenderFrame(deviceContext, 0, 0, 64, 40, extra, 1));
+    EXPECT_TRUE(field.Render(deviceContext, 0, 0, 64, 40, extra));
+    EXPECT_TRUE(DrawBitmap(context, deviceContext, bitmap, 0, 0, 64, 40, 0, 1, 0, 1));
+    EXPECT_PIXEL(10, 10, (Rgba{0, 0, 0, 255}));
+    bitmap.Shutdown();
 }
 
 TEST_F(Widgets, GlyphsDrawWhereTheTextSays)

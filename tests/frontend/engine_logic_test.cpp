@@ -9,6 +9,9 @@
 
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/font.h"
+#include "frontend/engine/input.h"
+#include "frontend/engine/menu_button.h"
+#include "frontend/engine/menu_text_box.h"
 #include "frontend/controls/mouse_state.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
@@ -121,6 +124,35 @@ TEST(MouseStateRule, EdgesAreInclusive)
     EXPECT_FALSE(InsideWithIntegerEdges(9, 20, 10, 20, 5, 5));
     EXPECT_TRUE(InsideWithFloatEdges(15, 25, 10, 20, 5.5f, 5.0f));
     EXPECT_FALSE(InsideWithFloatEdges(16, 25, 10, 20, 5.5f, 5.0f));
+}
+
+// A button or text box bound to a state kept by the game screen's model hits, presses and clicks in that
+// state, so logic without drawing sees what the drawn object sees.
+TEST(MouseStateRule, BoundControlsKeepTheirStateOutside)
+{
+    Input input;
+    ControlState buttonState, fieldState;
+    buttonState = {{}, 100, 50, 60, 24, {}};
+    fieldState = {{}, 100, 50, 42, 24, {}};
+    MenuButton button;
+    MenuTextBox field;
+    button.context.input = field.context.input = &input;
+    button.BindState(&buttonState);
+    field.BindState(&fieldState);
+    fieldState.hit.state = mouse_state::kSelected;
+    input.mouseX = 160;  // the right edge
+    input.mouseY = 74;
+    for (const uint8_t left : {0x80, 0x00}) {
+        input.mouseState.buttons[0] = left;
+        button.UpdateMouseState();
+        field.UpdateMouseState();
+    }
+    EXPECT_EQ(buttonState.hit.state, mouse_state::kHover);
+    EXPECT_EQ(fieldState.hit.state, mouse_state::kSelected) << "a field keeps its selection";
+    EXPECT_TRUE(button.WasClicked());
+    EXPECT_EQ(buttonState.hit.clicked, 0) << "taking the click clears the model's latch";
+    button.BindState(nullptr);
+    EXPECT_EQ(button.GetMouseState(), mouse_state::kIdle) << "unbound, the button has its own state again";
 }
 
 // ---- Font data and layout ----
@@ -330,37 +362,37 @@ TEST(TextEditing, KeyToCharTable)
         {0, false, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Text::KeyToChar(c.code, c.shift), static_cast<uint8_t>(c.expected))
+        EXPECT_EQ(TextLine::KeyToChar(c.code, c.shift), static_cast<uint8_t>(c.expected))
             << int(c.code) << (c.shift ? " shifted" : "");
 }
 
 TEST(TextEditing, AppendBackspaceAndValue)
 {
-    Text text;
+    TextLine text;
     EXPECT_EQ(text.ParseUnsigned(), 0u);
     EXPECT_TRUE(text.Backspace());  // empty: nothing happens
-    EXPECT_STREQ(text.GetText(), "");
+    EXPECT_STREQ(text.c_str(), "");
     text.AppendKey(2, false);
     text.AppendKey(30, false);
     text.AppendKey(51, false);  // comma types nothing
     text.AppendKey(3, false);
-    EXPECT_STREQ(text.GetText(), "1a2");
+    EXPECT_STREQ(text.c_str(), "1a2");
     EXPECT_EQ(text.ParseUnsigned(), 12u);
     text.Backspace();
-    EXPECT_STREQ(text.GetText(), "1a");
+    EXPECT_STREQ(text.c_str(), "1a");
     for (int i = 0; i < 12; ++i) text.AppendKey(10, false);  // "1a" + twelve nines wraps modulo 2^32
     EXPECT_EQ(text.ParseUnsigned(), static_cast<uint32_t>(1999999999999ULL));
 }
 
 TEST(TextEditing, AFullTextTakesNoMore)
 {
-    Text text;
+    TextLine text;
     for (int i = 0; i < 160; ++i) text.AppendKey(30, false);
-    EXPECT_EQ(std::strlen(text.GetText()), 150u);
+    EXPECT_EQ(std::strlen(text.c_str()), 150u);
     text.Backspace();
     text.AppendKey(48, true);
-    EXPECT_EQ(std::strlen(text.GetText()), 150u);
-    EXPECT_EQ(text.GetText()[149], 'B');
+    EXPECT_EQ(std::strlen(text.c_str()), 150u);
+    EXPECT_EQ(text.c_str()[149], 'B');
 }
 
 // ---- Sampler ----
