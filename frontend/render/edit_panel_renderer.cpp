@@ -1,12 +1,11 @@
 #include "frontend/render/edit_panel_renderer.h"
 
 #include <span>
-#include <string>
+
+#include "frontend/editor/panel_selection.h"
+#include "frontend/render/coins_tab_renderer.h"
 
 namespace {
-
-constexpr int kTabsWithKinds = 5;  // Lamps, LEDs, Reels, Displays and Coins have kinds and an item row
-constexpr int kReelsTab = 2;
 
 constexpr float kWhite[4] = {1, 1, 1, 1};
 constexpr float kBlack[4] = {0, 0, 0, 1};  // the service row's and the tab buttons' labels
@@ -24,10 +23,6 @@ constexpr int kKindX = 8, kKindY = 178;
 // The kind strip: one of five columns of the tab's picture.
 constexpr float kStripX = 9, kStripY = 210, kStripWidth = 302, kStripHeight = 517, kStripColumn = 0.2f;
 
-// The item row.
-constexpr int kItemX = 104, kItemY = 260, kItemWidth = 30, kNextX = 137, kPreviousX = 81;
-constexpr float kTextInset = 4;
-
 // Every control the panel draws; the pop-ups' controls are drawn elsewhere.
 template <size_t N>
 std::span<ControlState> All(std::array<ControlState, N>& states)
@@ -37,6 +32,23 @@ std::span<ControlState> All(std::array<ControlState, N>& states)
 std::span<ControlState> All(ControlState& state)
 {
     return {&state, 1};
+}
+
+bool IsTextBox(const PanelRow& row)
+{
+    return row.role == RowRole::Field || row.role == RowRole::Label;
+}
+
+// The row's control where the row places it; a text box shows its control's text.
+void PaintRow(PanelDrawing& drawing, const PanelRow& row, uint8_t frame)
+{
+    EditorState& editor = drawing.context.editor;
+    ControlState& control = row.control.In(editor.controls);
+    const float x = float(editor.panel.x + row.x), y = float(editor.panel.y + row.y);
+    if (IsTextBox(row))
+        drawing.painter.TextBox(control, x, y, row.width, kPanelRowHeight, row.textX, row.textY);
+    else
+        drawing.painter.Button(control, x, y, row.width, kPanelRowHeight, kWhite, frame);
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ void HidePanelControls(EditorControls& c)
 
 bool RenderEditPanel(PanelDrawing& drawing)
 {
-    EditorState& editor = drawing.editor;
+    EditorState& editor = drawing.context.editor;
     PanelPainter& painter = drawing.painter;
     EditorControls& controls = editor.controls;
     const IntRect& panel = editor.panel;
@@ -85,7 +97,7 @@ bool RenderEditPanel(PanelDrawing& drawing)
     for (int t = 0; t < kEditTabs; ++t)
         painter.Button(controls.tabButtons[size_t(t)], px + kTabX + kTabColumnStep * (t % kTabColumns),
                        py + kTabY + kTabRowStep * (t / kTabColumns), kWideButton, kPanelRowHeight, kBlack, 0);
-    if (tab < 0 || tab >= kTabsWithKinds) return true;
+    if (tab < 0 || tab >= edit_tab::kWithKinds) return true;
 
     const int kind = editor.tabKind[size_t(tab)];
     const float uLeft = kStripColumn * float(kind);
@@ -97,32 +109,73 @@ bool RenderEditPanel(PanelDrawing& drawing)
         painter.Button(controls.kindButtons[size_t(k)], px + kKindX + kTabColumnStep * k, py + kKindY,
                        kWideButton, kPanelRowHeight, kWhite, uint8_t(tab));
 
-    // The item row shows the tab's one reel on the Reels tab.
-    const bool kindInRange = kind >= 0 && kind < kEditKinds;
-    const int32_t item = tab == kReelsTab ? editor.selectedIndex[kReelsTab][0]
-                         : kindInRange    ? editor.selectedIndex[size_t(tab)][size_t(kind)]
-                                          : 0;
-    ControlState& itemField = controls.commonFields[common_field::kItem];
-    itemField.text.Set(std::to_string(item).c_str());
-    painter.TextBox(itemField, px + kItemX, py + kItemY, kItemWidth, kPanelRowHeight, kTextInset, kTextInset);
-    painter.Button(controls.commonFields[common_field::kNextItem], px + kNextX, py + kItemY, kSideButton,
-                   kPanelRowHeight, kWhite, 0);
-    painter.Button(controls.commonFields[common_field::kPreviousItem], px + kPreviousX, py + kItemY,
-                   kSideButton, kPanelRowHeight, kWhite, 0);
+    const ItemRow& itemRow = PanelItemRow();
+    for (const PanelRow* row : {&itemRow.field, &itemRow.next, &itemRow.previous})
+        DrawPanelRow(drawing, *row, 0);
     return true;
 }
 
-bool RenderEditTab(PanelDrawing&)
+bool RenderEditTab(PanelDrawing& drawing)
 {
+    const EditorState& editor = drawing.context.editor;
+    const int tab = editor.currentTab;
+    if (tab == edit_tab::kCoins) return RenderCoinsTab(drawing);
+    // The Switches tab is the grid's; Publish has no page.
+    if (tab < 0 || tab >= edit_tab::kSwitches) return true;
+    if (const PanelPage* page = CurrentPage(editor)) DrawPageRows(drawing, *page, false);
     return true;
 }
 
-bool RenderSwitchGrid(PanelDrawing&)
+bool RenderSwitchGrid(PanelDrawing& drawing)
 {
+    const EditorState& editor = drawing.context.editor;
+    if (editor.currentTab != edit_tab::kSwitches) return true;
+    if (const PanelPage* page = CurrentPage(editor)) DrawPageRows(drawing, *page, false);
     return true;
 }
 
-bool RenderValueRows(PanelDrawing&)
+bool RenderValueRows(PanelDrawing& drawing)
 {
+    EditorState& editor = drawing.context.editor;
+    const int tab = editor.currentTab;
+    if (tab < 0 || tab >= edit_tab::kSwitches) return true;
+    if (const PanelPage* page = CurrentPage(editor)) {
+        DrawPageRows(drawing, *page, true);
+        return true;
+    }
+    // A kind of tabs 0 to 3 without components still shows the rows, empty: they are the same controls at the
+    // same places on every page of these tabs, and nothing acts on them here.
+    if (tab >= edit_tab::kCoins) return true;
+    for (const PanelRow& row : PageOf(edit_tab::kLamps, 0)->rows) {
+        if (!IsValueRow(row, editor.controls)) continue;
+        row.control.In(editor.controls).text.Clear();
+        PaintRow(drawing, row, 0);
+    }
     return true;
+}
+
+bool IsValueRow(const PanelRow& row, EditorControls& controls)
+{
+    const ControlState* control = &row.control.In(controls);
+    const auto& common = controls.commonFields;
+    return control >= &common[common_field::Position(0)] && control <= &common[common_field::Subtract(3)];
+}
+
+void DrawPanelRow(PanelDrawing& drawing, const PanelRow& row, int item)
+{
+    PanelContext& context = drawing.context;
+    if (IsTextBox(row)) {
+        if (const std::optional<std::string> text = ShownText(row, context, item))
+            row.control.In(context.editor.controls).text.Set(text->c_str());
+        PaintRow(drawing, row, 0);
+    } else {
+        PaintRow(drawing, row, row.role == RowRole::Tick ? TickFrame(row, context, item) : 0);
+    }
+}
+
+void DrawPageRows(PanelDrawing& drawing, const PanelPage& page, bool valueRows)
+{
+    const int item = PageItem(page, drawing.context.editor);
+    for (const PanelRow& row : page.rows)
+        if (IsValueRow(row, drawing.context.editor.controls) == valueRows) DrawPanelRow(drawing, row, item);
 }

@@ -1,19 +1,16 @@
 // The edit panel's drawing, in screen pixels from the panel's corner: the panel with its service row, tab frame,
 // tab and kind buttons and item row; the current tab's page; the Switches tab's grid; the x, y, w and h rows.
+// What each page shows and where is the field table's (editor/field_table.h).
 #pragma once
 
 #include <cstdint>
 
-#include "frontend/editor/editor_state.h"
-#include "frontend/game/game_state.h"
+#include "frontend/editor/field_table.h"
 #include "frontend/render/panel_painter.h"
 
-class TechClass;
-
+// The Coins tab reads the payout tubes and hoppers through the context's core and sends the meters' enable.
 struct PanelDrawing {
-    GameState& game;
-    EditorState& editor;
-    const TechClass& tech;  // the Coins tab reads the tubes and hoppers and sends the meters' enable
+    PanelContext context;
     PanelPainter& painter;
 };
 
@@ -28,3 +25,11 @@ bool RenderEditPanel(PanelDrawing& drawing);
 bool RenderEditTab(PanelDrawing& drawing);
 bool RenderSwitchGrid(PanelDrawing& drawing);
 bool RenderValueRows(PanelDrawing& drawing);
+
+// The rows of a page that belong to the x, y, w and h rows.
+bool IsValueRow(const PanelRow& row, EditorControls& controls);
+// Draws `row` of the page's record `item`: a text box gets its text first (a value with no word keeps the
+// text it has), a tick box its flag as its frame.
+void DrawPanelRow(PanelDrawing& drawing, const PanelRow& row, int item);
+// Draws the page's rows that are value rows (`valueRows`) or the others.
+void DrawPageRows(PanelDrawing& drawing, const PanelPage& page, bool valueRows);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frontend/editor/panel_selection.h"
 #include "frontend/engine/color_shader.h"
 #include "frontend/render/editor_frame.h"
 #include "frontend/render/layout_graphics.h"
@@ -16,9 +17,6 @@ constexpr OutlineColour kBlue{0, 0, 1, 1};
 constexpr OutlineColour kMagenta{1, 0, 1, 1};
 constexpr OutlineColour kRed{1, 0, 0, 1};
 constexpr OutlineColour kGrey{0.7f, 0.7f, 0.7f, 1};
-
-constexpr int kLampsTab = 0, kLedsTab = 1, kReelsTab = 2, kDisplaysTab = 3, kCoinsTab = 4, kDetailsTab = 5;
-constexpr int kTabsWithKinds = 5;
 
 // One number per tab and kind, for a switch.
 constexpr int Page(int tab, int kind)
@@ -126,44 +124,45 @@ bool WalkEditorOutlines(const LayoutRecords& records, const EditorState& editor,
     Walker walk(records, sink);
     const int tab = editor.currentTab;
     // The reels follow the tab's one selected reel whatever the kind; the view rectangle is never white.
-    if (tab == kReelsTab) return walk.Plain(records.reels, editor.selectedIndex[kReelsTab][0], kGreen);
-    if (tab == kDetailsTab) {
+    if (tab == edit_tab::kReels)
+        return walk.Plain(records.reels, editor.selectedIndex[edit_tab::kReels][0], kGreen);
+    if (tab == edit_tab::kDetails) {
         const LayoutRect& v = records.viewRect;
         return walk.Outline(v.x, v.y, v.w, v.h, kGrey);
     }
-    if (tab < 0 || tab >= kTabsWithKinds) return true;
+    if (tab < 0 || tab >= edit_tab::kWithKinds) return true;
     const int kind = editor.tabKind[size_t(tab)];
     if (kind < 0 || kind >= kEditKinds) return true;
     const int selected = editor.selectedIndex[size_t(tab)][size_t(kind)];
     switch (Page(tab, kind)) {
-        case Page(kLampsTab, 0):
+        case Page(edit_tab::kLamps, 0):
             return walk.Records(records.lamps, selected, kYellow, LampCrosshairColour,
                                 LightCentre<LampRecord>);
-        case Page(kLampsTab, 1):
+        case Page(edit_tab::kLamps, 1):
             return walk.WithPoints(records.alwaysLitLamps, selected, kGreen,
                                    LightCentre<AlwaysLitLampRecord>);
-        case Page(kLampsTab, 2):
+        case Page(edit_tab::kLamps, 2):
             return walk.WithPoints(records.floTubes, selected, kCyan, [](const FloTubeRecord& r) {
                 return std::array<Point, 2>{Point{r.end1X, r.end1Y}, Point{r.end2X, r.end2Y}};
             });
-        case Page(kLampsTab, 3):
+        case Page(edit_tab::kLamps, 3):
             return walk.Plain(records.prisms, selected, kBlue);
-        case Page(kLampsTab, 4):
+        case Page(edit_tab::kLamps, 4):
             return walk.WithPoints(records.coinLamps, selected, kMagenta, LightCentre<CoinLampRecord>);
-        case Page(kLedsTab, 0):
+        case Page(edit_tab::kLeds, 0):
             return walk.Plain(records.segmentDigits, selected, kRed);
-        case Page(kLedsTab, 1):
+        case Page(edit_tab::kLeds, 1):
             return walk.Plain(records.segmentLamps, selected, kRed);
-        case Page(kDisplaysTab, 2):
+        case Page(edit_tab::kDisplays, 2):
             return walk.Cells(records.dotAlphas, selected, [](const DotAlphaRecord& r, int c) {
                 const float width = kDotCellColumns * r.dotWidth;
                 return LayoutRect{r.x + width * c, r.y, width, kDotCellRows * r.dotHeight};
             });
-        case Page(kDisplaysTab, 3):
+        case Page(edit_tab::kDisplays, 3):
             return walk.Cells(records.alphaDisplays, selected, [](const AlphaDisplayRecord& r, int c) {
                 return LayoutRect{r.x + c * r.charWidth, r.y, r.charWidth, r.charHeight};
             });
-        case Page(kCoinsTab, 4):
+        case Page(edit_tab::kCoins, 4):
             for (int i = 0; i < kMeterCount; ++i) {
                 const MeterRecord& r = records.meters[size_t(i)];
                 if (!walk.Outline(r.x, r.y, kMeterDigits * r.w, r.h, i == selected ? kWhite : kCyan))

@@ -14,7 +14,7 @@ EditorSteps EditorStepsOf(const GameState& game)
 }
 
 bool RenderEditor(const ScreenContext& screen, ColorShader& color, LayoutGraphics& layout,
-                  EditorWidgets& widgets, GameState& game, EditorState& editor, const TechClass& tech)
+                  EditorWidgets& widgets, GameState& game, EditorState& editor, TechClass& tech)
 {
     HidePanelControls(editor.controls);
     editor.panel.x = PanelX(game.screenWidth, editor.panelOffset);
@@ -23,7 +23,7 @@ bool RenderEditor(const ScreenContext& screen, ColorShader& color, LayoutGraphic
     EditorFrame frame = MakeEditorFrame(screen, color);
     if (steps.outlines && !RenderEditorOutlines(frame, game.records, editor, layout)) return false;
     WidgetPainter painter(frame, widgets);
-    PanelDrawing drawing{game, editor, tech, painter};
+    PanelDrawing drawing{{game, editor, tech}, painter};
     return RenderEditPanel(drawing) && RenderEditTab(drawing) && RenderSwitchGrid(drawing) &&
            RenderValueRows(drawing);
 }

@@ -23,4 +23,4 @@ EditorSteps EditorStepsOf(const GameState& game);
 // every panel control not drawn before drawing those it shows, so that in a frame without the panel, or for a
 // control of another page, nothing is hit at a place drawn earlier. False as soon as a draw that counts fails.
 bool RenderEditor(const ScreenContext& screen, ColorShader& color, LayoutGraphics& layout,
-                  EditorWidgets& widgets, GameState& game, EditorState& editor, const TechClass& tech);
+                  EditorWidgets& widgets, GameState& game, EditorState& editor, TechClass& tech);

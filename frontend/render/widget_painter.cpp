@@ -21,11 +21,17 @@ bool WidgetPainter::Picture(EditorBitmap picture, float x, float y, float width,
                                                frame_.view, frame_.ortho, bitmap.GetTexture(), kWhite);
 }
 
+bool WidgetPainter::Drawable(ControlState& control)
+{
+    control.noImage = !widgets_.Loaded(control);
+    return !control.noImage;
+}
+
 void WidgetPainter::Button(ControlState& control, float x, float y, float width, float height,
                            const float extra[4], uint8_t frame)
 {
     MenuButton* button = widgets_.Button(control);
-    if (button == nullptr || !widgets_.Loaded(control)) return;
+    if (button == nullptr || !Drawable(control)) return;
     button->RenderFrame(frame_.context, x, y, width, height, extra, frame);
 }
 
@@ -33,7 +39,7 @@ void WidgetPainter::TextBox(ControlState& control, float x, float y, float width
                             float textY)
 {
     MenuTextBox* box = widgets_.Field(control);
-    if (box == nullptr || !widgets_.Loaded(control)) return;
+    if (box == nullptr || !Drawable(control)) return;
     box->GetText()->SetText(control.text.c_str(), frame_.context, kWhite, x + textX, y + textY,
                             kTextWidthLimit, kGlyphHeight, 0);
     box->Render(frame_.context, x, y, width, height, kWhite);

@@ -6,8 +6,8 @@
 #include "frontend/render/editor_widgets.h"
 #include "frontend/render/panel_painter.h"
 
-// A control whose object was not made or whose image failed to load is not drawn, so it keeps the rectangle of
-// a control not drawn and is never hit.
+// A control whose object was not made or whose image failed to load is marked so and not drawn: it keeps the
+// rectangle of a control not drawn and is never hit.
 class WidgetPainter : public PanelPainter {
 public:
     WidgetPainter(EditorFrame& frame, EditorWidgets& widgets) : frame_(frame), widgets_(widgets) {}
@@ -20,6 +20,9 @@ public:
                  float textY) override;
 
 private:
+    // Marks a control whose image did not load, which is then not drawn.
+    bool Drawable(ControlState& control);
+
     EditorFrame& frame_;
     EditorWidgets& widgets_;
 };

@@ -46,8 +46,34 @@ protected:
         EXPECT_FLOAT_EQ(draw->h, 24);
     }
 
+    // The place of `control` or `picture` in this frame's draws.
+    size_t Index(const ControlState& control) const
+    {
+        return Find([&](const PanelDraw& d) { return d.control == &control; });
+    }
+    size_t IndexOf(EditorBitmap picture) const
+    {
+        return Find([&](const PanelDraw& d) { return d.kind == PanelDraw::Picture && d.picture == picture; });
+    }
+
     std::unique_ptr<GameState> game = std::make_unique<GameState>();
     std::unique_ptr<EditorState> editor = std::make_unique<EditorState>();
     TechClass tech;  // no core: every getter reads 0
     PanelRecorder painter;
+
+private:
+    template <class Match>
+    size_t Find(Match match) const
+    {
+        for (size_t i = 0; i < painter.draws.size(); ++i)
+            if (match(painter.draws[i])) return i;
+        ADD_FAILURE() << "not drawn";
+        return painter.draws.size();
+    }
+};
+
+// Where a control should be drawn, from the panel's corner.
+struct Place {
+    const ControlState* control;
+    float x, y, w;
 };
