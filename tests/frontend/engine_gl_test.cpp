@@ -31,23 +31,6 @@ namespace {
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-bool Near(Rgba a, Rgba b, int tolerance = 2)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Describe(Rgba c)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
-    return text;
-}
-
-#define EXPECT_PIXEL(x, y, colour)         \
-    EXPECT_TRUE(Near(Pixel(x, y), colour)) \
-        << "pixel (" << (x) << ", " << (y) << ") is " << Describe(Pixel(x, y))
-
 std::string ReadAll(const std::string& path)
 {
     std::ifstream file(path);

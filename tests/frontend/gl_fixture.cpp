@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,19 @@ void WriteImage(const std::string& path, int width, int height, const std::funct
     }
     FreeImage_Save(FIF_PNG, image, path.c_str(), PNG_DEFAULT);
     FreeImage_Unload(image);
+}
+
+bool Near(Rgba a, Rgba b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(Rgba c)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
 }
 
 void GlTest::DrawTextured(Bitmap& bitmap, const Texture* texture)

@@ -50,6 +50,14 @@ protected:
     static Matrix world, view, ortho;
 };
 
+// Every colour channel within `tolerance` of the other's; "(r, g, b)" for a message.
+bool Near(Rgba a, Rgba b, int tolerance = 2);
+std::string Describe(Rgba c);
+
+#define EXPECT_PIXEL(x, y, colour)         \
+    EXPECT_TRUE(Near(Pixel(x, y), colour)) \
+        << "pixel (" << (x) << ", " << (y) << ") is " << Describe(Pixel(x, y))
+
 // Writes a PNG (whatever its name says) from a colour per pixel, row 0 at the top.
 void WriteImage(const std::string& path, int width, int height, const std::function<Rgba(int, int)>& at);
 
