@@ -10,10 +10,12 @@ struct ControlState {
     MouseHit hit;
     float x = 0, y = 0, w = 0, h = 0;
     TextLine text;
+    bool noImage = false;  // its image failed to load: it is drawn as nothing and never hit
 };
 
-// The hover-press-click rule over the control's last drawn rectangle, edges included. A button keeps its
-// selected and disabled states (KeptStates::SelectedAndDisabled), a text field only the selected one.
+// The hover-press-click rule over the control's last drawn rectangle, edges included; a control without its
+// image is never inside. A button keeps its selected and disabled states (KeptStates::SelectedAndDisabled), a
+// text field only the selected one.
 void UpdateControl(ControlState& control, int mouseX, int mouseY, bool leftDown, KeptStates kept);
 
 // Returns the control's click latch and clears it.

@@ -1,7 +1,5 @@
 #include "frontend/editor/editor_control_table.h"
 
-#include <type_traits>
-
 namespace {
 
 using Img = GameScreenImage;
@@ -97,17 +95,6 @@ constexpr ControlRun kSymbolFrames[] = {kSymbolSlots * kOutline};
 constexpr ControlRun kOutlineOnly[] = {kOutline};
 constexpr ControlRun kLoadSymbolButton[] = {Button(Img::LoadSymbolButton)};
 constexpr ControlRun kLoadSymbolFolderButton[] = {Button(Img::LoadSymbolFolderButton)};
-
-// The first state of a member, an array of states or one state.
-template <auto Member>
-ControlState* StatesOf(EditorControls& controls)
-{
-    auto& member = controls.*Member;
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, ControlState>)
-        return &member;
-    else
-        return member.data();
-}
 
 #define SLICE(group, member, first, runs)                               \
     {                                                                   \

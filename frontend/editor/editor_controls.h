@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "frontend/controls/control_state.h"
 #include "frontend/game/layout_records.h"  // kDipCount
@@ -94,3 +95,14 @@ struct EditorControls {
     std::array<ControlState, 6> segmentLampFields;
     std::array<ControlState, 3> prismFields;
 };
+
+// The first state of a member of EditorControls: of an array of states, or the one state.
+template <auto Member>
+ControlState* StatesOf(EditorControls& controls)
+{
+    auto& member = controls.*Member;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, ControlState>)
+        return &member;
+    else
+        return member.data();
+}

@@ -59,24 +59,28 @@ bool EditorWidgets::InitializeControl(int index, const std::string& path, float 
     Widget& widget = widgets_.at(index);
     const char* file = path.c_str();
     if (widget.button)
-        return widget.button->Initialize(window_, 0, 0, width, height, screenWidth_, screenHeight_, file,
-                                         kLabelFont, control.look.frames);
-    if (widget.field)
-        return widget.field->Initialize(window_, 0, 0, width, height, screenWidth_, screenHeight_, file);
-    if (widget.image) return widget.image->Initialize(screenWidth_, screenHeight_, file, width, height);
-    return false;
+        widget.loaded = widget.button->Initialize(window_, 0, 0, width, height, screenWidth_, screenHeight_,
+                                                  file, kLabelFont, control.look.frames);
+    else if (widget.field)
+        widget.loaded =
+            widget.field->Initialize(window_, 0, 0, width, height, screenWidth_, screenHeight_, file);
+    else if (widget.image)
+        widget.loaded = widget.image->Initialize(screenWidth_, screenHeight_, file, width, height);
+    return widget.loaded;
 }
 
 bool EditorWidgets::InitializeOutline(int index)
 {
-    OutlineFrame* outline = widgets_.at(index).outline.get();
+    Widget& widget = widgets_.at(index);
+    OutlineFrame* outline = widget.outline.get();
     if (outline == nullptr) return false;
     outline->screenWidth = screenWidth_;
     outline->screenHeight = screenHeight_;
     outline->x = outline->y = -1;
     outline->width = outline->height = 1;
     outline->input = context_.input;
-    return outline->InitializeBuffers();
+    widget.loaded = outline->InitializeBuffers();
+    return widget.loaded;
 }
 
 bool EditorWidgets::InitializeBitmap(int bitmap, const std::string& path, float width, float height)
@@ -128,6 +132,12 @@ Bitmap* EditorWidgets::Image(const ControlState& state)
 OutlineFrame* EditorWidgets::Outline(const ControlState& state)
 {
     return Pick(Of(state), &Widget::outline);
+}
+
+bool EditorWidgets::Loaded(const ControlState& state)
+{
+    const Widget* widget = Of(state);
+    return widget != nullptr && widget->loaded;
 }
 
 void EditorWidgets::Shutdown()

@@ -42,6 +42,8 @@ public:
     MenuTextBox* Field(const ControlState& state);
     Bitmap* Image(const ControlState& state);
     OutlineFrame* Outline(const ControlState& state);
+    // The control's object was made and its image loaded; one that was not is drawn as nothing.
+    bool Loaded(const ControlState& state);
     Bitmap& EditorBitmapOf(EditorBitmap bitmap) { return bitmaps_[static_cast<size_t>(bitmap)]; }
     Bitmap& CoinsPopUpImage() { return coinsPopUp_; }
     Bitmap& LampsPopUpImage(int column) { return lampsPopUp_[column]; }
@@ -55,6 +57,7 @@ private:
         std::unique_ptr<MenuTextBox> field;
         std::unique_ptr<Bitmap> image;
         std::unique_ptr<OutlineFrame> outline;
+        bool loaded = false;
     };
     Widget* Of(const ControlState& state);
     template <class T>

@@ -1,0 +1,51 @@
+// The edit panel's step of a game screen frame: the slide in and out, the tab, kind and item buttons, the
+// service buttons and every page's buttons, ticks and fields with their core calls.
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/editor/field_table.h"
+#include "frontend/game/input_snapshot.h"
+
+// What the panel's buttons start outside the panel: the reel import pop-up's pictures and the Tools tab's
+// align. The game screen fills them in.
+class EditPanelHooks {
+public:
+    virtual ~EditPanelHooks() = default;
+    // The Reels tab's reelEditButton has set the reel import pop-up's open flag: loads the band and mask-back
+    // pictures of reel `reel` into the pop-up and selects its first option and symbol. False (with its message
+    // shown) when a picture cannot be loaded; the game screen then ends.
+    virtual bool OpenReelImport(int reel) = 0;
+    // The Tools tab's alignButton.
+    virtual void AlignComponents(bool alignAll) = 0;
+};
+
+constexpr float kPanelSlideSeconds = 0.25f;
+constexpr int kPanelWidth = 320;  // the panel's offset when fully shown
+
+class EditPanel {
+public:
+    EditPanel(GameState& game, EditorState& editor, TechClass& tech, EditPanelHooks& hooks)
+        : context_{game, editor, tech}, hooks_(hooks)
+    {
+    }
+
+    // After the keyboard, every frame: 1 to go on, 0 when the reel import pop-up could not open. Only the
+    // controls drawn this frame are hit-tested: the item row and kind buttons on tabs 0 to 4, and the current
+    // page's own controls.
+    uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+
+private:
+    void Slide(float seconds);
+    void TabButtons(const InputSnapshot& input);
+    void KindButtons(const InputSnapshot& input);
+    void StepItem(const InputSnapshot& input, int step);
+    void TestButton(const InputSnapshot& input);
+    void ServiceTicks(const InputSnapshot& input);
+    bool Page(const InputSnapshot& input);
+    // False when the game screen must end.
+    bool Act(const PanelRow& row, int item);
+
+    PanelContext context_;
+    EditPanelHooks& hooks_;
+};

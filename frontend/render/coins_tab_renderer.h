@@ -1,0 +1,8 @@
+// The Coins tab's page: payout tubes and hoppers as the core reports them this frame, coin mechanisms with
+// their type picture, and meters, whose enabled flag goes to the core every frame the page is shown.
+#pragma once
+
+#include "frontend/render/edit_panel_renderer.h"
+
+// False only when the mechanism picture's draw fails. Kind 2 has no page and draws nothing.
+bool RenderCoinsTab(PanelDrawing& drawing);
