@@ -72,6 +72,16 @@ bool Bitmap::LoadTexture(const char* file)
     return texture_ != nullptr;
 }
 
+bool Bitmap::Reload(float screenWidth, float screenHeight, const char* file, float width, float height)
+{
+    if (buffers_.IndexCount() == 0 && !InitializeBuffers()) return false;
+    std::shared_ptr<const Texture> texture = SharedTextures().Reload(file);
+    if (texture == nullptr) return false;
+    texture_ = std::move(texture);
+    SetSizes(screenWidth, screenHeight, width, height);
+    return true;
+}
+
 bool Bitmap::UpdateBuffers(float x, float y, float uLeft, float uRight, float vTop, float vBottom,
                            float width, float height, uint8_t rotate, float angleDegrees)
 {

@@ -34,6 +34,10 @@ public:
     void SetSizes(float screenWidth, float screenHeight, float width, float height);
     bool InitializeBuffers();
     bool LoadTexture(const char* file);
+    // Made again from a file rewritten or chosen while the bitmap is in use, read afresh, at the picture's new
+    // size. When the file cannot be loaded the bitmap keeps the picture and size it had (false); otherwise its
+    // old texture is let go (freed unless another bitmap still shows it).
+    bool Reload(float screenWidth, float screenHeight, const char* file, float width, float height);
 
     bool Render(DeviceContext* context, float x, float y, float uLeft, float uRight, float vTop,
                 float vBottom, float width, float height, uint8_t rotate, float angleDegrees);

@@ -2,7 +2,14 @@
 
 std::shared_ptr<const Texture> TextureCache::Acquire(const std::string& path)
 {
-    if (std::shared_ptr<const Texture> texture = textures_[path].lock()) return texture;
+    const auto found = textures_.find(path);
+    if (found != textures_.end())
+        if (std::shared_ptr<const Texture> texture = found->second.lock()) return texture;
+    return Reload(path);
+}
+
+std::shared_ptr<const Texture> TextureCache::Reload(const std::string& path)
+{
     DropExpired();
     auto texture = std::make_shared<Texture>();
     if (!texture->LoadFromFile(path)) return nullptr;

@@ -14,6 +14,10 @@ class TextureCache {
 public:
     // The texture of an image file; null when the file cannot be loaded.
     std::shared_ptr<const Texture> Acquire(const std::string& path);
+    // The file read again, for a file rewritten while its old texture is still in use: later users of the path
+    // get the new texture, while those holding the old one keep it. Null, with the cache as it was, when the
+    // file cannot be loaded.
+    std::shared_ptr<const Texture> Reload(const std::string& path);
     // How many textures are alive.
     size_t LiveCount();
 

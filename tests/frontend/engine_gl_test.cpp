@@ -371,6 +371,46 @@ TEST_F(Widgets, OneTexturePerImageFileSharedByButtonsBitmapsAndTexts)
     EXPECT_EQ(SharedTextures().LiveCount(), before);
 }
 
+// A file rewritten while it is shown: the bitmap made again from it reads it afresh, while another bitmap that
+// still shows the old picture keeps it until it lets it go; a new file that cannot be loaded changes nothing.
+TEST_F(Widgets, ABitmapMadeAgainFromARewrittenFileShowsTheNewPictureAndKeepsTheOldOneWhenItCannotLoad)
+{
+    constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    const std::string file = root + "/rewritten.png";
+    WriteImage(file, 4, 4, [&](int, int) { return kRed; });
+    const size_t before = SharedTextures().LiveCount();
+    Bitmap shown, remade;
+    ASSERT_TRUE(shown.Initialize(kWidth, kHeight, file.c_str(), 4, 4));
+    ASSERT_TRUE(remade.Initialize(kWidth, kHeight, file.c_str(), 4, 4));
+    const std::weak_ptr<const Texture> old = SharedTextures().Acquire(file);
+    auto draw = [&](Bitmap& bitmap) {
+        ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 10, 10, 0, 1, 0, 1, 20, 20, 0, 0));
+        DrawTextured(bitmap, bitmap.GetTexture());
+    };
+
+    WriteImage(file, 8, 2, [&](int, int) { return kGreen; });
+    ASSERT_TRUE(remade.Reload(kWidth, kHeight, file.c_str(), 8, 2));
+    EXPECT_EQ(remade.ImageWidth(), 8);
+    draw(remade);
+    EXPECT_PIXEL(20, 20, kGreen);
+    draw(shown);
+    EXPECT_PIXEL(20, 20, kRed) << "the other user keeps the picture it was given";
+    EXPECT_EQ(SharedTextures().Acquire(file).get(), remade.GetTexture()) << "later users get the new picture";
+    EXPECT_EQ(SharedTextures().LiveCount(), before + 1);
+
+    std::ofstream(file, std::ios::trunc) << "not a picture";
+    EXPECT_FALSE(remade.Reload(kWidth, kHeight, file.c_str(), 1, 1));
+    EXPECT_EQ(remade.ImageWidth(), 8);
+    draw(remade);
+    EXPECT_PIXEL(20, 20, kGreen) << "a failed load keeps the picture shown";
+
+    EXPECT_FALSE(old.expired());
+    shown.Shutdown();
+    EXPECT_TRUE(old.expired()) << "the old picture goes with its last user";
+    remade.Shutdown();
+    EXPECT_EQ(SharedTextures().LiveCount(), before);
+}
+
 // Images are read through the bounded reader: a folder or a pipe named like an image loads nothing, at once.
 TEST_F(Widgets, AnImagePathThatIsNoRegularFileLoadsNothing)
 {
