@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/game/layout_picture_names.h"
+#include "frontend/game/picture_reloads.h"
 
 class TechClass;
 
@@ -15,8 +16,9 @@ constexpr int kLoadBar = kLayoutImageCount + 1;
 
 // The GL objects of the game screen (render/), faked in tests. The game screen decides what is loaded from
 // where, measures each picture and reports failures; this side only makes, draws and releases. Each
-// Initialize... gives false when its object could not be made; the object then draws nothing.
-class GameScreenGraphics {
+// Initialize... gives false when its object could not be made; the object then draws nothing. The editor's
+// pictures are made again through PictureReloads.
+class GameScreenGraphics : public PictureReloads {
 public:
     virtual ~GameScreenGraphics() = default;
 

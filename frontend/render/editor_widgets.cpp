@@ -108,6 +108,16 @@ bool EditorWidgets::InitializeLampsPopUp(const std::string& firstPath, const std
     return true;
 }
 
+bool EditorWidgets::ReloadImage(const ControlState& state, const std::string& path, float width, float height)
+{
+    Widget* widget = Of(state);
+    if (widget == nullptr || !widget->image ||
+        !widget->image->Reload(screenWidth_, screenHeight_, path.c_str(), width, height))
+        return false;
+    widget->loaded = true;
+    return true;
+}
+
 EditorWidgets::Widget* EditorWidgets::Of(const ControlState& state)
 {
     const auto found = indexOf_.find(&state);

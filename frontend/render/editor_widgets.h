@@ -36,6 +36,9 @@ public:
     bool InitializeBitmap(int bitmap, const std::string& path, float width, float height);
     bool InitializeCoinsPopUp(const std::string& path);
     bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath);
+    // The image control's picture made again from a file read afresh (Bitmap::Reload); false, with the
+    // picture it had, when the file cannot be loaded or the control is not an image.
+    bool ReloadImage(const ControlState& state, const std::string& path, float width, float height);
 
     // The object drawn for a control; null when the control is of another kind or not made.
     MenuButton* Button(const ControlState& state);

@@ -108,6 +108,19 @@ bool GameScreenRenderer::InitializeLampsPopUp(const std::string& firstPath, cons
     return widgets_.InitializeLampsPopUp(firstPath, secondPath);
 }
 
+bool GameScreenRenderer::ReloadLayoutImage(int image, const std::string& path, float width, float height)
+{
+    if (image < 0 || image >= kLayoutImageCount) return false;
+    return layout_.InLoadOrder()[size_t(image)]->Reload(game_.screenWidth, game_.screenHeight, path.c_str(),
+                                                        width, height);
+}
+
+bool GameScreenRenderer::ReloadControlImage(const ControlState& control, const std::string& path, float width,
+                                            float height)
+{
+    return widgets_.ReloadImage(control, path, width, height);
+}
+
 bool GameScreenRenderer::Render(const TechClass& /*tech*/)
 {
     RenderDevice& device = *context_.renderDevice;

@@ -34,6 +34,9 @@ public:
     bool InitializeEditorBitmap(int bitmap, const std::string& path, float width, float height) override;
     bool InitializeCoinsPopUp(const std::string& path) override;
     bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath) override;
+    bool ReloadLayoutImage(int image, const std::string& path, float width, float height) override;
+    bool ReloadControlImage(const ControlState& control, const std::string& path, float width,
+                            float height) override;
     // For now the layout's unlit artwork through the view transform; the machine renderer takes its place.
     bool Render(const TechClass& tech) override;
     void Shutdown() override;

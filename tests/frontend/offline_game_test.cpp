@@ -52,6 +52,11 @@ public:
     bool InitializeEditorBitmap(int, const std::string& path, float, float) override { return Made(path); }
     bool InitializeCoinsPopUp(const std::string&) override { return !log_.coinsPopUpFails; }
     bool InitializeLampsPopUp(const std::string&, const std::string&) override { return true; }
+    bool ReloadLayoutImage(int, const std::string& path, float, float) override { return Made(path); }
+    bool ReloadControlImage(const ControlState&, const std::string& path, float, float) override
+    {
+        return Made(path);
+    }
     bool Render(const TechClass&) override { return true; }
     void Shutdown() override {}
 

@@ -97,6 +97,9 @@ TEST(LayoutImages, EightyEightNamesInLoadOrder)
     std::set<std::string> names;
     for (int i = 0; i < kLayoutImageCount; ++i) names.insert(LayoutImageName(i));
     EXPECT_EQ(names.size(), static_cast<size_t>(kLayoutImageCount));
+    for (int i = 0; i < kLayoutImageCount; ++i) EXPECT_EQ(LayoutImageIndex(LayoutImageName(i)), i);
+    for (const char* other : {"", "LampsMap0.png", "Band8.png", "band0.png"})
+        EXPECT_EQ(LayoutImageIndex(other), -1);
 }
 
 std::string Shown(uint32_t counter)
