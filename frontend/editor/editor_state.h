@@ -39,9 +39,18 @@ struct ReelImportState {
     uint8_t open = 0;
     int32_t option = 0;  // 0-3
     int32_t selectedSymbol = 0;
-    int32_t bandSlot = 0, maskSlot = 0;
+    // The band and mask-back pictures of the reel being painted, held while the pop-up is open; -1 while not.
+    int32_t bandSlot = -1, maskSlot = -1;
     std::array<int32_t, kSymbolSlots> symbolSlots{};
     std::array<uint8_t, kSymbolSlots> symbolPictureFlags{};  // 1 where a symbol picture is loaded
+    // The painter's cell under the mouse, written every frame while the pop-up is open: the strip (1 band,
+    // 2 mask-back) and the symbol, valid while `hover` is 1.
+    int32_t hoveredSymbol = 0;
+    int32_t hoveredStrip = 1;
+    uint8_t hover = 0;
+
+    // The band and mask-back pictures are loaded: the pop-up can be shown and painted.
+    bool Ready() const { return open != 0 && bandSlot >= 0 && maskSlot >= 0; }
 };
 
 // The editor mouse's move, edge and light-centre drags, in layout units.
@@ -52,7 +61,8 @@ struct DragState {
     uint32_t top = 0, right = 0, bottom = 0, left = 0;
 };
 
-// Everything starts at 0 except the highest selectable indexes. Edit mode and the slide flags are in GameState.
+// Everything starts at 0 except the highest selectable indexes and the reel pop-up's slots. Edit mode and the
+// slide flags are in GameState.
 struct EditorState {
     GraphicImportState graphicImport;
     ReelImportState reelImport;
