@@ -1,6 +1,6 @@
 #include "frontend/render/widget_painter.h"
 
-#include "frontend/engine/texture_shader.h"
+#include "frontend/render/picture_drawing.h"
 
 namespace {
 
@@ -13,12 +13,8 @@ constexpr float kGlyphHeight = 32;
 bool WidgetPainter::Picture(EditorBitmap picture, float x, float y, float width, float height, float uLeft,
                             float uRight, bool quadCounts)
 {
-    Bitmap& bitmap = widgets_.EditorBitmapOf(picture);
-    if (bitmap.GetTexture() == nullptr) return true;
-    const bool placed = bitmap.Render(frame_.context, x, y, uLeft, uRight, 0, 1, width, height, 0, 0);
-    if (!placed && quadCounts) return false;
-    return frame_.screen.textureShader->Render(frame_.context, bitmap.GetIndexCount(), frame_.world,
-                                               frame_.view, frame_.ortho, bitmap.GetTexture(), kWhite);
+    return DrawEditorPicture(frame_, widgets_.EditorBitmapOf(picture), x, y, width, height,
+                             {uLeft, uRight, 0, 1}, kWhite, quadCounts);
 }
 
 bool WidgetPainter::Drawable(ControlState& control)
