@@ -51,3 +51,10 @@ std::string LayoutImageName(int index)
     }
     return "";
 }
+
+int LayoutImageIndex(const std::string& name)
+{
+    for (int index = 0; index < kLayoutImageCount; ++index)
+        if (LayoutImageName(index) == name) return index;
+    return -1;
+}

@@ -13,6 +13,8 @@ constexpr int kLayoutImagesWithOwnStage = 9;
 // "Seg7.png", the prisms' first pictures "Prism00.png" .. "Prism150.png", then their second pictures
 // "Prism01.png" .. "Prism151.png".
 std::string LayoutImageName(int index);
+// The index of the picture named `name`; -1 when no layout picture has that name.
+int LayoutImageIndex(const std::string& name);
 
 constexpr const char* kLoadBackImage = "LoadBack.png";
 constexpr const char* kLoadBarImage = "LoadBar.png";
