@@ -42,13 +42,6 @@ constexpr const char* kPlayScript = R"(
 430 quit
 )";
 
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 Screenshot Shot(const std::string& folder, const std::string& name)
 {
     Screenshot shot;
@@ -73,7 +66,7 @@ TEST(PlayProgram, CoinsAndAGameOfTheDemoShowOnItsDisplayAndTheFileMenuSavesAndLe
     for (const char* name : {"TestCmp2.tst", "STATE", "STATECMP"}) ASSERT_FALSE(fs::exists(layout + name));
     const auto savedBefore = fs::last_write_time(layout + "TestSave.tst");
 
-    const std::string script = std::string(kOpenDemoScript) + Replace(kPlayScript, "{dir}", shots);
+    const std::string script = std::string(kOpenDemoScript) + InFolder(kPlayScript, shots);
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_EQ(LoggedMessages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;

@@ -6,6 +6,14 @@
 
 #include "program_runner.h"
 
+std::string InFolder(std::string script, const std::string& folder)
+{
+    const std::string mark = "{dir}";
+    for (size_t at = 0; (at = script.find(mark, at)) != std::string::npos; at += folder.size())
+        script.replace(at, mark.size(), folder);
+    return script;
+}
+
 std::string WriteScript(const std::string& text)
 {
     const std::string path = MakeTemporaryFolder() + "/script.txt";

@@ -10,6 +10,9 @@
 inline constexpr const char* kOpenDemoScript =
     "5 move 576 112\n8 press\n10 release\n14 move 900 760\n22 move 128 100\n24 press\n26 release\n";
 
+// The script with every "{dir}" replaced by `folder`.
+std::string InFolder(std::string script, const std::string& folder);
+
 // The script in a file of its own; returns its path.
 std::string WriteScript(const std::string& text);
 
