@@ -1,7 +1,9 @@
 // Opens the demo layout in the program's own application object without a display (a copy of the build's run
-// tree, found by itself, so the bench starts from any folder), runs and draws 600 frames, closes it, and prints
-// the time to open, the processor time of each frame's emulation step and output polling (mean and 95th
-// percentile) and the peak resident memory.
+// tree, found by itself, so the bench starts from any folder) in a 1280 x 800 window, runs and draws 600 frames
+// with every lamp lit and the reels turning, closes it, and prints the time to open, the processor time of
+// each frame's Frame and Render with its presentation (mean and 95th percentile), on the program's thread and
+// on all the process's threads (Mesa's software renderer draws on threads of its own), the draw calls per
+// frame, and the resident memory.
 //   layout_bench [frames, default 600]
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "frontend/app/application.h"
+#include "frontend/engine/device_context.h"
+#include "platform/gl.h"
 #include "frontend/screens/offline_game.h"
 #include "frontend/screens/screen_state.h"
 #include "platform/window.h"
@@ -28,11 +32,35 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 1280, kHeight = 800;
 
-double ThreadCpuMs()
+double CpuMs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Every lamp of the layout lit at full brightness and the reels turning, over what the machine shows.
+void LightEverything(LayoutRecords& records, int frame)
+{
+    for (LampRecord& lamp : records.lamps) lamp.on = 1, lamp.brightness = 1;
+    for (SegmentLampRecord& segment : records.segmentLamps) segment.on = 1, segment.brightness = 1;
+    for (CoinLampRecord& lamp : records.coinLamps) lamp.on = 1;
+    for (ReelRecord& reel : records.reels)
+        if (reel.steps != 0) reel.position = (frame * 3) % int32_t(reel.steps);
+}
+
+// Mean and 95th percentile of a sample.
+struct Spread {
+    double mean = 0, p95 = 0;
+};
+Spread SpreadOf(std::vector<double> values)
+{
+    Spread spread;
+    for (double v : values) spread.mean += v;
+    spread.mean /= double(values.size());
+    std::sort(values.begin(), values.end());
+    spread.p95 = values[std::min(values.size() - 1, values.size() * 95 / 100)];
+    return spread;
 }
 
 long StatusKilobytes(const char* key)
@@ -86,31 +114,38 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Frame is, for now, the emulation step and the output polling; Render draws and presents at 60 a second.
-    std::vector<double> stepMs;
-    stepMs.reserve(frames);
+    const DeviceContext& context = *application->GetRenderDevice()->GetDeviceContext();
+    std::vector<double> threadMs, processMs, draws;
     for (int frame = 0; frame < frames; ++frame) {
-        const double start = ThreadCpuMs();
+        const double threadStart = CpuMs(CLOCK_THREAD_CPUTIME_ID),
+                     processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const uint64_t drawsBefore = context.DrawCount();
         game->Frame(1000.0f / 60);
-        stepMs.push_back(ThreadCpuMs() - start);
+        LightEverything(game->Game().records, frame);
         if (!gfx.Render()) {
             std::fprintf(stderr, "layout_bench: a frame failed to draw\n");
             return 1;
         }
+        // The software renderer queues frames and draws several at once; finishing each frame charges it with
+        // its own drawing.
+        glFinish();
+        threadMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        processMs.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart);
+        draws.push_back(double(context.DrawCount() - drawsBefore));
     }
     const long openKilobytes = StatusKilobytes("VmRSS:");
     gfx.SetState(screen_state::kMainMenu);
 
-    double sum = 0;
-    for (double ms : stepMs) sum += ms;
-    std::sort(stepMs.begin(), stepMs.end());
-    const double p95 = stepMs[std::min(stepMs.size() - 1, stepMs.size() * 95 / 100)];
+    const Spread thread = SpreadOf(threadMs), process = SpreadOf(processMs), drawn = SpreadOf(draws);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("demo layout: open %.2f s\n", openSeconds);
-    std::printf(
-        "emulation step + polling over %d frames: mean %.3f ms, 95th percentile %.3f ms (processor time)\n",
-        frames, sum / frames, p95);
+    std::printf("demo layout, %d x %d, every lamp lit, reels turning: open %.2f s\n", kWidth, kHeight,
+                openSeconds);
+    std::printf("Frame + Render with the presentation, over %d frames, processor time per frame:\n", frames);
+    std::printf("  the program's thread: mean %.3f ms, 95th percentile %.3f ms\n", thread.mean, thread.p95);
+    std::printf("  all threads (the software renderer's too): mean %.3f ms, 95th percentile %.3f ms\n",
+                process.mean, process.p95);
+    std::printf("draw calls per frame: mean %.1f\n", drawn.mean);
     std::printf("resident memory: %.0f MB with the layout open, peak %.0f MB\n", openKilobytes / 1024.0,
                 usage.ru_maxrss / 1024.0);
 

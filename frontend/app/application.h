@@ -36,6 +36,7 @@ public:
     Position* GetPosition() const { return position_.get(); }
     platform::Window* GetWindow() const { return window_; }
     GfxManagement* GetGfx() const { return gfx_.get(); }
+    RenderDevice* GetRenderDevice() const { return renderDevice_.get(); }
 
     // Releases the singleton (after Shutdown); the next Instance() makes a new one.
     static void Destroy();

@@ -11,6 +11,7 @@ void DeviceContext::SetVertexInput(GLuint vertexArray, Topology topology, int fi
 
 void DeviceContext::DrawIndexed(int indexCount)
 {
+    ++draws_;
     glDrawElements(mode_, indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex_) * sizeof(GLuint)));
 }

@@ -1,5 +1,6 @@
 #include "frontend/engine/text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -66,11 +67,22 @@ bool Text::UpdateSentence(Sentence* sentence, const char* s, float x, float y, f
     sentence->red = red;
     sentence->green = green;
     sentence->blue = blue;
-    if (std::strlen(s) > static_cast<size_t>(sentence->maxLength) || !line_.Set(s)) return false;
+    const size_t length = std::strlen(s);
+    if (length > static_cast<size_t>(sentence->maxLength) || !line_.Set(s)) return false;
+    if (!MakeRoom(*sentence, static_cast<int>(length))) return false;
     std::vector<TexturedVertex> vertices(sentence->vertexCount, TexturedVertex{0, 0, 0, 0, 0});
     font_->BuildVertexArray(vertices.data(), line_.c_str(), x - screenWidth_ / 2, screenHeight_ / 2 - y,
                             glyphHeight, scale != 0, maxWidth);
     return sentence->buffers.Upload(vertices.data(), vertices.size() * sizeof(TexturedVertex));
+}
+
+bool Text::MakeRoom(Sentence& sentence, int length)
+{
+    const int room = sentence.vertexCount / 6;
+    if (length <= room) return true;
+    const int grown = std::min(sentence.maxLength, std::max(length, 2 * room));
+    sentence.vertexCount = sentence.indexCount = grown * 6;
+    return sentence.buffers.Create(sentence.vertexCount, true);
 }
 
 bool Text::RenderSentence(Sentence* sentence, DeviceContext* context, FontShader* shader, const Matrix& world,

@@ -15,11 +15,14 @@ namespace platform {
 class Window;
 }
 
-// The vertex buffer of one text line: six vertices a character.
+// The vertex buffer of one text line: six vertices a character. It starts with room for a short line and grows
+// (to maxLength at most) when a longer one comes: most of the program's many texts stay short.
 struct Sentence {
+    static constexpr int kFirstRoom = 16;  // characters
+
     VertexBuffers buffers;
-    int vertexCount = kMaxTextLength * 6;
-    int indexCount = kMaxTextLength * 6;
+    int vertexCount = kFirstRoom * 6;
+    int indexCount = kFirstRoom * 6;
     int maxLength = kMaxTextLength;
     float red = 0, green = 0, blue = 0;
 };
@@ -60,6 +63,8 @@ public:
     const Font* GetFont() const { return font_.get(); }
 
 protected:
+    // Grows the sentence's buffer to hold `length` characters; false when it cannot be made.
+    static bool MakeRoom(Sentence& sentence, int length);
     bool InitializeWithFont(platform::Window* window, float screenWidth, float screenHeight,
                             const Matrix& baseView, const FontFiles& files);
 

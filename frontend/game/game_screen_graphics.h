@@ -43,7 +43,7 @@ public:
     virtual bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath) = 0;
 
     // One frame of the running game; false when a draw that counts failed.
-    virtual bool Render(const TechClass& tech) = 0;
+    virtual bool Render(TechClass& tech) = 0;
     // Releases every object made; safe after a partial opening and twice.
     virtual void Shutdown() = 0;
 };

@@ -19,6 +19,9 @@ bool RenderEditor(const ScreenContext& screen, ColorShader& color, LayoutGraphic
     HidePanelControls(editor.controls);
     editor.panel.x = PanelX(game.screenWidth, editor.panelOffset);
     const EditorSteps steps = EditorStepsOf(game);
+    // The editor mouse leaves clicks on the panel to the panel only where this frame shows it.
+    editor.panelDrawn =
+        steps.panel && widgets.EditorBitmapOf(EditorBitmap::PanelBackground).GetTexture() != nullptr;
     if (!steps.panel) return true;
     EditorFrame frame = MakeEditorFrame(screen, color);
     if (steps.outlines && !RenderEditorOutlines(frame, game.records, editor, layout)) return false;

@@ -1,8 +1,8 @@
 #include "frontend/render/game_screen_renderer.h"
 
 #include "frontend/editor/editor_control_table.h"
-#include "frontend/engine/context_drawing.h"
 #include "frontend/engine/render_device.h"
+#include "frontend/render/editor_renderer.h"
 #include "frontend/render/meters.h"
 
 namespace {
@@ -17,9 +17,19 @@ GameScreenRenderer::GameScreenRenderer(const ScreenContext& context, ShaderSet& 
     : context_(context),
       shaders_(shaders),
       game_(game),
+      editor_(editor),
       loading_(context, window, cursor),
       widgets_(context, window, editor)
 {
+    machine_.device = context.renderDevice;
+    machine_.context = context.renderDevice ? context.renderDevice->GetDeviceContext() : nullptr;
+    machine_.camera = context.camera;
+    machine_.shaders = &shaders;
+    machine_.drawMeter = [this](DeviceContext* deviceContext, uint32_t value, float x, float y,
+                                float digitWidth, float digitHeight, float level) {
+        return !layout_.meterDigits ||
+               layout_.meterDigits->Render(deviceContext, value, x, y, digitWidth, digitHeight, level);
+    };
 }
 
 GameScreenRenderer::~GameScreenRenderer()
@@ -43,6 +53,8 @@ bool GameScreenRenderer::InitializeLayoutImage(int image, const std::string& pat
     Bitmap* bitmap = image == layout_image::kLoadBack  ? &layout_.loadBack
                      : image == layout_image::kLoadBar ? &layout_.loadBar
                                                        : layout_.InLoadOrder().at(image);
+    // Made again when its file changed: the old texture goes first, so the file is read anew.
+    bitmap->Shutdown();
     return bitmap->Initialize(game_.screenWidth, game_.screenHeight, path.c_str(), width, height);
 }
 
@@ -121,21 +133,19 @@ bool GameScreenRenderer::ReloadControlImage(const ControlState& control, const s
     return widgets_.ReloadImage(control, path, width, height);
 }
 
-bool GameScreenRenderer::Render(const TechClass& /*tech*/)
+bool GameScreenRenderer::Render(TechClass& tech)
 {
-    RenderDevice& device = *context_.renderDevice;
-    const ViewTransform& view = game_.records.view;
-    device.TurnZBufferOff();
-    device.TurnOnAlphaBlending2();
-    const float size = view.ToScreenSize(kLayoutSize);
-    const bool drawn = DrawBitmap(context_, device.GetDeviceContext(), layout_.lampsOff, view.ToScreenX(0),
-                                  view.ToScreenY(0), size, size, 0, 1, 0, 1);
-    device.TurnOffAlphaBlending();
-    return drawn;
+    machine_.alphaDot = widgets_.Image(editor_.controls.alphaDotImage);
+    if (!RenderMachine(machine_, game_, layout_, tech)) return false;
+    if (!RenderEditor(context_, shaders_.color, layout_, widgets_, game_, editor_, tech)) return false;
+    // The pop-ups, the reel band painter, the graphic import pop-up, then the menu bar with the status LED go
+    // here, over everything else.
+    return true;
 }
 
 void GameScreenRenderer::Shutdown()
 {
+    machine_.Shutdown();
     widgets_.Shutdown();
     layout_.Shutdown();
     loading_.Shutdown();

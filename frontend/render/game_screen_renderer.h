@@ -9,6 +9,7 @@
 #include "frontend/render/editor_widgets.h"
 #include "frontend/render/layout_graphics.h"
 #include "frontend/render/loading_screen.h"
+#include "frontend/render/machine_renderer.h"
 #include "frontend/render/shader_set.h"
 
 namespace platform {
@@ -37,8 +38,8 @@ public:
     bool ReloadLayoutImage(int image, const std::string& path, float width, float height) override;
     bool ReloadControlImage(const ControlState& control, const std::string& path, float width,
                             float height) override;
-    // For now the layout's unlit artwork through the view transform; the machine renderer takes its place.
-    bool Render(const TechClass& tech) override;
+    // The machine, then the editor over it.
+    bool Render(TechClass& tech) override;
     void Shutdown() override;
 
     LayoutGraphics& Layout() { return layout_; }
@@ -51,7 +52,9 @@ private:
     ScreenContext context_;
     ShaderSet& shaders_;
     GameState& game_;
+    EditorState& editor_;
     LayoutGraphics layout_;
+    MachineFrame machine_;
     LoadingScreen loading_;
     EditorWidgets widgets_;
 };

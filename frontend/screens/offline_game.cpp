@@ -5,8 +5,10 @@
 #include "frontend/editor/editor_setup.h"
 #include "frontend/engine/input.h"
 #include "frontend/game/layout_files.h"
+#include "frontend/game/layout_images.h"
 #include "frontend/game/loading_screen_layout.h"
 #include "frontend/game/machine_file.h"
+#include "frontend/game/pop_up_frame.h"
 #include "frontend/game/rom_locator.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_state.h"
@@ -28,6 +30,21 @@ const char* FailureText(ControlKind kind)
         default:
             return "Could not initialise object: ";
     }
+}
+
+// The keyboard and mouse of this frame as the logic reads them; all up without an input object.
+InputSnapshot SnapshotOf(const Input* input)
+{
+    static const uint8_t kNoKeys[256] = {};
+    InputSnapshot snapshot;
+    snapshot.keys = kNoKeys;
+    if (input == nullptr) return snapshot;
+    snapshot.keys = input->keys;
+    snapshot.mouseX = input->mouseX;
+    snapshot.mouseY = input->mouseY;
+    snapshot.leftDown = input->mouseState.buttons[0] != 0;
+    snapshot.rightDown = input->mouseState.buttons[1] != 0;
+    return snapshot;
 }
 
 std::string MenuImagePath(GameScreenImage image)
@@ -113,6 +130,9 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
         ramLoaded_ = true;
         if (!data.Ok()) Report(data.Message());
 
+        logic_ = std::make_unique<GameScreenLogic>(
+            *game_, *editor_, *tech_, imageSlots_, coreFolder_, window_,
+            [this](int layer) { ReloadLayoutBitmap(LayoutImageIndex(LampsOnFile(layer))); });
         loading.stage = loading_stage::kEditor;
         InitializeEditor();
         loading.stage = loading_stage::kLampsOff;
@@ -225,12 +245,22 @@ void OfflineGameClass::LoadEditorBitmap(int bitmap)
     LoadingStep();
 }
 
-void OfflineGameClass::LoadLayoutBitmap(int image, const std::string& name)
+void OfflineGameClass::MakeLayoutBitmap(int image, const std::string& name)
 {
     const std::string path = coreFolder_ + name;
     float width = 0, height = 0;
     if (!Probe(path, width, height) || !graphics_->InitializeLayoutImage(image, path, width, height))
         Report(FailureText(ControlKind::Image) + name);
+}
+
+void OfflineGameClass::ReloadLayoutBitmap(int image)
+{
+    if (image >= 0 && image < kLayoutImageCount) MakeLayoutBitmap(image, LayoutImageName(image));
+}
+
+void OfflineGameClass::LoadLayoutBitmap(int image, const std::string& name)
+{
+    MakeLayoutBitmap(image, name);
     LoadingProgress& loading = game_->loading;
     // The loading screen's own two pictures come first and cannot draw a frame yet.
     if (loading.layoutBitmapsLoaded >= 2) DrawLoadingFrame();
@@ -282,17 +312,30 @@ void OfflineGameClass::Report(const std::string& text) const
     platform::ShowMessageBox(window_, "Error", text.c_str());
 }
 
-int OfflineGameClass::Frame(float /*frameTimeMs*/)
+int OfflineGameClass::Frame(float frameTimeMs)
 {
+    const InputSnapshot input = SnapshotOf(context_.input);
     step_.Run(*tech_);
+    RunPopUpMenus(*game_, input, logic_->regions);
     PollCoreOutputs(*tech_, game_->records, game_->statusLed);
+
+    // The graphic and reel import pop-ups go here: while one is open it takes the rest of the frame.
+
+    const uint8_t mouse = logic_->mouse.Frame(input, frameTimeMs);
+    // The editor mouse keeps a lamp map only while the right button is held over the layout.
+    if (!input.rightDown) logic_->lampMaps.Drop();
     if (context_.input) context_.input->cursorType = game_->cursorType;
-    if (game_->leaveToMainMenu) {
-        game_->leaveToMainMenu = false;
-        context_.gfx->SetState(screen_state::kMainMenu);
-        return frame_result::kSwitched;
-    }
-    return frame_result::kGoOn;
+    if (mouse != frame_result::kGoOn) return mouse == frame_result::kSwitched ? LeaveToMainMenu() : mouse;
+    const uint8_t keys = logic_->keyboard.Frame(input, frameTimeMs);
+    if (keys != frame_result::kGoOn) return keys == frame_result::kSwitched ? LeaveToMainMenu() : keys;
+    return logic_->panel.Frame(input, frameTimeMs);
+}
+
+int OfflineGameClass::LeaveToMainMenu()
+{
+    game_->leaveToMainMenu = false;
+    context_.gfx->SetState(screen_state::kMainMenu);
+    return frame_result::kSwitched;
 }
 
 bool OfflineGameClass::Render(DeviceContext* /*context*/)
@@ -302,6 +345,7 @@ bool OfflineGameClass::Render(DeviceContext* /*context*/)
 
 void OfflineGameClass::Shutdown()
 {
+    logic_.reset();  // it holds image slots and works on the core
     if (tech_ && ramLoaded_) tech_->SaveRAM((coreFolder_ + kRamFile).c_str());
     ramLoaded_ = false;
     tech_.reset();  // unloads the core library: the next opening starts a fresh machine

@@ -15,6 +15,7 @@
 #include "frontend/game/game_state.h"
 #include "frontend/game/image_slot_pool.h"
 #include "frontend/game/tech_class.h"
+#include "frontend/screens/game_screen_logic.h"
 #include "frontend/screens/screen.h"
 
 // Makes the drawing side of one game screen over its state.
@@ -52,6 +53,8 @@ public:
     void LoadEditorControl(int index);
     void LoadEditorBitmap(int bitmap);
     void LoadLayoutBitmap(int image, const std::string& name);
+    // Makes layout picture `image` again from its file (a region edit rewrote it); no loading frame.
+    void ReloadLayoutBitmap(int image);
 
 private:
     // Draws a loading frame at the current progress and handles at most one window event.
@@ -68,6 +71,10 @@ private:
     bool LoadCore();
     bool InitializeEditor();
     bool LoadLayoutGraphics();
+    // Makes one layout picture's object from `name` in the layout folder, reporting a failure.
+    void MakeLayoutBitmap(int image, const std::string& name);
+    // Asks the screen manager for the main menu once a handler has left the game screen.
+    int LeaveToMainMenu();
 
     ScreenContext context_;
     GameScreenGraphicsFactory makeGraphics_;
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<TechClass> tech_;
     EmulationStep step_;
     std::unique_ptr<GameScreenGraphics> graphics_;
+    std::unique_ptr<GameScreenLogic> logic_;  // made once the layout's data is loaded
     std::string coreFolder_;    // the layout folder; every layout file is named coreFolder_ + name
     std::string coreFileName_;  // the machine file
     uint32_t romFolderCount_ = 0;

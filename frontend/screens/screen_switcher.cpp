@@ -1,5 +1,6 @@
 #include "frontend/screens/screen_switcher.h"
 
+#include "platform/memory.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -65,12 +66,16 @@ bool ScreenSwitcher::Switch(uint8_t newState)
         if (!screen->Initialize(window_, screenWidth_, screenHeight_)) {
             platform::ShowMessageBox(window_, "Error", messages->initializeFailure);
             screen->Shutdown();
+            screen.reset();
+            platform::ReturnFreedMemory();
             return false;
         }
     }
     if (current_) current_->Shutdown();
     current_ = std::move(screen);
     state_ = newState;
+    // An opening frees the buffers its pictures were decoded in, a closing a whole screen.
+    platform::ReturnFreedMemory();
     return true;
 }
 

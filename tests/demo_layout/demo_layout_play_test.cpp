@@ -55,9 +55,11 @@ TEST_F(DemoLayoutPlay, OpensWithoutAMessageAndPlays)
     EXPECT_EQ(Open(loaded), std::vector<std::string>{});
     ASSERT_TRUE(loaded);
 
-    // Power on: the reels find their optos and the program opens the coin slots, which lights the 20p slot.
+    // Power on: the reels find their optos and the program opens the coin slots, which lights both slots: the
+    // 20p slot from the mechanism's cash lamp, the £1 token slot from its token lamp.
     const CoinLampRecord& twentyPence = records.coinLamps[0];
-    ASSERT_TRUE(RunUntil([&] { return twentyPence.on == 1; }, 60));
+    const CoinLampRecord& pound = records.coinLamps[1];
+    ASSERT_TRUE(RunUntil([&] { return twentyPence.on == 1 && pound.on == 1; }, 60));
     EXPECT_NE(Display(), Shows("  REEL  FAULT   "));
 
     InsertCoinAt(0);
@@ -78,6 +80,10 @@ TEST_F(DemoLayoutPlay, OpensWithoutAMessageAndPlays)
     tech.TurnSwitchOff(start.switchNumber);
     for (int r = 0; r < demo::reel_count; ++r) EXPECT_GT(seen[size_t(r)].size(), 10u) << "reel " << r;
     EXPECT_EQ(Display(), Shows("CREDIT        10"));  // the stake came off
+
+    // A £1 token while the reels turn: credited as 100.
+    InsertCoinAt(1);
+    EXPECT_TRUE(RunUntil([&] { return Display() == Shows("CREDIT       110"); }, 10));
 }
 
 }  // namespace

@@ -491,4 +491,29 @@ TEST_F(Widgets, GlyphsDrawWhereTheTextSays)
     text.Shutdown();
 }
 
+// A text starts with room for a short line: a longer one that follows is drawn to its last glyph, and so is a
+// short one after it.
+TEST_F(Widgets, ALongerTextAfterAShortOneIsDrawnWhole)
+{
+    Text text;
+    ASSERT_TRUE(text.Initialize(window, kWidth, kHeight, view, 1));
+    const float rgb[3] = {1, 1, 0};
+    const float extra[4] = {0, 0, 0, 1};
+    const Rgba yellow{255, 255, 0, 255};
+    const Rgba black{0, 0, 0, 255};
+    auto show = [&](const std::string& line) {
+        device->BeginScene(0, 0, 0, 1);
+        ASSERT_TRUE(text.SetText(line.c_str(), device->GetDeviceContext(), rgb, 10, 30, 1000, 16, 0));
+        ASSERT_TRUE(text.Render(device->GetDeviceContext(), fontShader, world, ortho, extra));
+    };
+    show("A");
+    show(std::string(33, 'A'));  // 'A' is 8 wide with a 1-pixel gap: the 33rd spans 298..305
+    EXPECT_PIXEL(298, 38, yellow);
+    EXPECT_PIXEL(306, 38, black);
+    show("AA");
+    EXPECT_PIXEL(19, 38, yellow);
+    EXPECT_PIXEL(28, 38, black) << "nothing is left of the longer line";
+    text.Shutdown();
+}
+
 }  // namespace

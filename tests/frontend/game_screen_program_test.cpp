@@ -18,38 +18,11 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
 #endif
 #include "program_runner.h"
+#include "program_script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Main menu, its first button (the picker), the picker's first row: the demo layout, opened in frame 26.
-constexpr const char* kOpenDemo =
-    "5 move 576 112\n8 press\n10 release\n14 move 900 760\n22 move 128 100\n24 press\n26 release\n";
-
-std::string WriteScript(const std::string& text)
-{
-    const std::string path = MakeTemporaryFolder() + "/script.txt";
-    std::ofstream(path) << text;
-    return path;
-}
-
-std::vector<uint8_t> Bytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The message boxes in a run's error output.
-std::vector<std::string> Messages(const std::string& errorOutput)
-{
-    std::vector<std::string> lines;
-    std::istringstream logged(errorOutput);
-    std::string line;
-    while (std::getline(logged, line))
-        if (line.rfind("Error: ", 0) == 0 || line.rfind("Zelko - Error!: ", 0) == 0) lines.push_back(line);
-    return lines;
-}
 
 // Pixels of a rectangle that are not black.
 int LitPixels(const std::vector<uint8_t>& rgba, int width, int x, int y, int w, int h)
@@ -67,11 +40,11 @@ TEST(GameScreenProgram, TheDemoLayoutOpensRunsAndSavesItsRamWhenTheProgramEnds)
 {
     const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
     const std::string shot = MakeTemporaryFolder() + "/game.png";
-    const std::string script = std::string(kOpenDemo) + "60 shot " + shot + "\n326 quit\n";
+    const std::string script = std::string(kOpenDemoScript) + "60 shot " + shot + "\n326 quit\n";
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-    EXPECT_EQ(Messages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;
-    EXPECT_EQ(Bytes(program + "/../Layouts/Demo/RAM").size(), 16384u)
+    EXPECT_EQ(LoggedMessages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;
+    EXPECT_EQ(FileBytes(program + "/../Layouts/Demo/RAM").size(), 16384u)
         << "the machine's RAM, saved at leaving";
     // The layout's artwork fills the middle of the window (its view rectangle fitted to the height); beside it
     // the window stays black.
@@ -89,15 +62,15 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
     const std::string program = CopyRunTree({"ROMs/demo/demo_sound.bin"});
     const std::string ram = program + "/../Layouts/Demo/RAM";
     std::ofstream(ram, std::ios::binary) << std::string(16384, '\xA5');
-    const std::vector<uint8_t> before = Bytes(ram);
-    const std::string script = std::string(kOpenDemo) + "60 quit\n";
+    const std::vector<uint8_t> before = FileBytes(ram);
+    const std::string script = std::string(kOpenDemoScript) + "60 quit\n";
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-    EXPECT_EQ(Messages(result.errorOutput),
+    EXPECT_EQ(LoggedMessages(result.errorOutput),
               (std::vector<std::string>{"Error: Could not find 1 or more requested sound roms",
                                         "Error: Could not initialize the Offline Game Class object."}))
         << result.errorOutput;
-    EXPECT_EQ(Bytes(ram), before);
+    EXPECT_EQ(FileBytes(ram), before);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -139,7 +112,7 @@ protected:
     void TearDown() override
     {
         const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Messages(errors), std::vector<std::string>{}) << errors;
+        EXPECT_EQ(LoggedMessages(errors), std::vector<std::string>{}) << errors;
         application->Shutdown();
         Application::Destroy();
         window.reset();

@@ -57,7 +57,7 @@ public:
     {
         return Made(path);
     }
-    bool Render(const TechClass&) override { return true; }
+    bool Render(TechClass&) override { return true; }
     void Shutdown() override {}
 
 private:
@@ -182,7 +182,11 @@ TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
     auto game = MakeGame();
     ASSERT_TRUE(game->Initialize(nullptr, 1280, 800));
     for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
-    game->Game().cursorType = cursor_type::kCoinSlot;
+    // The mouse over the first coin slot: the play-mode mouse picks the coin slot cursor.
+    const LayoutRecords& records = game->Game().records;
+    const CoinLampRecord& slot = records.coinLamps[0];
+    input.mouseX = int(records.view.ToScreenX(slot.x + slot.w / 2));
+    input.mouseY = int(records.view.ToScreenY(slot.y + slot.h / 2));
     game->Frame(16);
     EXPECT_EQ(input.cursorType, cursor_type::kCoinSlot) << "the screen's cursor reaches the input";
     auto coreMapped = [] {
@@ -199,13 +203,16 @@ TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
     game->Shutdown();  // twice is harmless
 }
 
-// Leaving from inside a frame (Escape in edit mode, File > main menu) asks for the main menu, which the screen
-// manager switches to once Frame has returned; Frame says so with 127.
+// Leaving from inside a frame (here Escape in edit mode) asks for the main menu, which the screen manager
+// switches to once Frame has returned; Frame says so with 127.
 TEST_F(GameScreenTest, LeavingForTheMainMenuAsksForItAndReturns127)
 {
     auto game = MakeGame();
     ASSERT_TRUE(game->Initialize(nullptr, 1280, 800));
-    game->Game().leaveToMainMenu = true;
+    // A key acts in edit mode once it has rested for 200 ms.
+    for (int frame = 0; frame < 15; ++frame) EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+    game->Game().editMode = 1;
+    input.keys[0x01] = 0x80;
     EXPECT_EQ(game->Frame(16), frame_result::kSwitched);
     EXPECT_EQ(gfx.asked, std::vector<uint8_t>{2});
     EXPECT_FALSE(game->Game().leaveToMainMenu);

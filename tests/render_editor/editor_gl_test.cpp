@@ -208,6 +208,7 @@ TEST_F(EditPanelDrawing, TheOpenPanelStandsAtTheRightEdgeWithItsControlsWhereThe
     editor->tabFrame = {5, 155, 310, 576};
     editor->serviceTicks = {0, 1, 0};
     ASSERT_TRUE(Render());
+    EXPECT_EQ(editor->panelDrawn, 1);
     EXPECT_EQ(editor->panel.x, 0);
     EXPECT_PIXEL(2, 2, kBackground);
     EXPECT_PIXEL(160, 160, kFrame);
@@ -227,6 +228,11 @@ TEST_F(EditPanelDrawing, TheOpenPanelStandsAtTheRightEdgeWithItsControlsWhereThe
     ControlState probe = publish;
     UpdateControl(probe, 8 + 61 * 4 + 30, 70 + 12, true, KeptStates::SelectedAndDisabled);
     EXPECT_EQ(probe.hit.state, mouse_state::kIdle);
+
+    // Without its background picture the panel is not there for the editor mouse.
+    widgets->EditorBitmapOf(EditorBitmap::PanelBackground).Shutdown();
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(editor->panelDrawn, 0);
 }
 
 TEST_F(EditPanelDrawing, ThePanelHalfOutMovesWithItsOffsetAndAClosedPanelDrawsNothingAndIsNeverHit)
@@ -236,6 +242,7 @@ TEST_F(EditPanelDrawing, ThePanelHalfOutMovesWithItsOffsetAndAClosedPanelDrawsNo
     game->panelClosing = 1;
     editor->panelOffset = 100;
     ASSERT_TRUE(Render());
+    EXPECT_EQ(editor->panelDrawn, 1) << "a sliding panel is drawn and keeps its clicks";
     EXPECT_EQ(editor->panel.x, 220);
     EXPECT_PIXEL(219, 2, kBlack);
     EXPECT_PIXEL(221, 2, kBackground);
@@ -246,6 +253,7 @@ TEST_F(EditPanelDrawing, ThePanelHalfOutMovesWithItsOffsetAndAClosedPanelDrawsNo
     game->panelClosing = 0;
     editor->panelOffset = 0;
     ASSERT_TRUE(Render());
+    EXPECT_EQ(editor->panelDrawn, 0) << "a closed panel keeps no click from the layout";
     EXPECT_EQ(editor->panel.x, kWidth);
     EXPECT_PIXEL(300, 2, kBlack);
     ControlState& tab = editor->controls.tabButtons[0];

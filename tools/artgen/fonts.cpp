@@ -15,11 +15,12 @@ struct FontFiles {
 };
 
 // Menu rows draw font 0 at a glyph height of 128 design units from 5 units below the row's top; its
-// baseline sits where capitals centre on the 120-unit row band. Edit fields draw font 1 at 32 pixels,
-// the status line draws its font at 16.
+// baseline sits where capitals centre on the 120-unit row band. Edit fields draw font 1 at 32 pixels from
+// 4 pixels below the top of a 24-pixel box, so its ink keeps to the cell's upper rows and ends inside the
+// box. The status line draws its font at 16.
 constexpr FontFiles fonts[] = {
     {"Components/Menu/General/zelkofont.dds", "Components/Menu/General/zelkofontdata.txt", 60, 128, 77},
-    {"Components/Menu/General/zelkofont3.png", "Components/Menu/General/zelkofont3data.txt", 20, 32, 24},
+    {"Components/Menu/General/zelkofont3.png", "Components/Menu/General/zelkofont3data.txt", 17, 32, 17},
     {"Components/Menu/General/font.dds", "Components/Menu/General/fontdata.txt", 12, 16, 12},
 };
 

@@ -185,9 +185,9 @@ constexpr std::array<MeterPlace, 4> kMeters{{
 }};
 constexpr int kMeterDigits = 8;
 
-// Coin slots: coin lamps 0 and 1, each inserting one slot of coin mechanism 0 by click or key; coin slot i
-// is lit by the mechanism's lamp output i: output 0 while it accepts cash coins, output 1 while it accepts
-// tokens (the demo's coins are all cash, so the second slot's lamp stays unlit).
+// Coin slots: coin lamps 0 and 1, each inserting one slot of coin mechanism 0 by click or key. Coin slot i
+// is lit by the mechanism's lamp output i: output 0 while it takes cash coins, output 1 while it takes tokens.
+// The second slot takes £1 tokens, so both slots light while the machine takes coins.
 struct CoinSlotPlace {
     uint8_t coinLamp;
     Rect rect;
@@ -213,9 +213,12 @@ constexpr uint8_t kCoinMech = 0;
 constexpr uint8_t kCommStyleParallel = 0;
 constexpr uint32_t kCoinCycles = demo::accept_cycles;
 constexpr int kMechSlots = demo::coin_slots;
+// Coin codes 1 to 6 are the cash coins of 5 to 200, code 11 the token of 100. The program credits a slot by
+// its line alone; the code decides what the core counts and which of its accept lamps the slot lights.
+constexpr uint8_t kPoundToken = 11;
 constexpr uint8_t CoinCode(int slot)
 {
-    return uint8_t(slot + 1);
+    return slot == kCoinSlots[1].slot ? kPoundToken : uint8_t(slot + 1);
 }
 constexpr uint8_t LockoutBit(int slot)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alpha_segment_strokes.h"
 #include "shapes.h"
 #include "style.h"
 
@@ -14,25 +15,11 @@ using namespace artgen;
 
 namespace {
 
-struct Stroke {
-    float x0, y0, x1, y1;
-};
+using demo_layout::Stroke;
 
-// A 16-segment character in a 60 x 96 cell, in the display's segment bit order: a1 a2 b c d2 d1 e f (the
-// outer ring clockwise from the top left), then the inner segments clockwise from the top: the upper
-// vertical, the upper right diagonal, the right bar, the lower right diagonal, the lower vertical, the lower
-// left diagonal, the left bar, the upper left diagonal. So '1' (0x1100) lights the two verticals and '-'
-// (0x4400) the two bars.
-constexpr int alphaWidth = 60, alphaHeight = 96;
-constexpr float aL = 12, aR = 48, aT = 10, aB = 82, aM = 46, aC = 30, gap = 2.5f;
-const Stroke alphaSegments[16] = {
-    {aL + gap, aT, aC - gap, aT},     {aC + gap, aT, aR - gap, aT},     {aR, aT + gap, aR, aM - gap},
-    {aR, aM + gap, aR, aB - gap},     {aC + gap, aB, aR - gap, aB},     {aL + gap, aB, aC - gap, aB},
-    {aL, aM + gap, aL, aB - gap},     {aL, aT + gap, aL, aM - gap},     {aC, aT + 5, aC, aM - 4},
-    {aC + 3, aM - 5, aR - 4, aT + 6}, {aC + gap, aM, aR - gap, aM},     {aC + 3, aM + 5, aR - 4, aB - 6},
-    {aC, aM + 4, aC, aB - 5},         {aC - 3, aM + 5, aL + 4, aB - 6}, {aL + gap, aM, aC - gap, aM},
-    {aC - 3, aM - 5, aL + 4, aT + 6},
-};
+constexpr int alphaWidth = demo_layout::kAlphaCellWidth, alphaHeight = demo_layout::kAlphaCellHeight;
+const Stroke* const alphaSegments = demo_layout::kAlphaSegments.data();
+constexpr float gap = 2.5f, aB = demo_layout::kAlphaBottom;
 constexpr float alphaStroke = 2.6f;
 
 // A seven-segment digit in a 64 x 96 cell: a to g, then the point.

@@ -1,0 +1,49 @@
+// The game screen's frame logic for one open layout: the keyboard, the mouse, the editor and the pop-up
+// menus' actions, with the links between them.
+#pragma once
+
+#include <string>
+
+#include "frontend/editor/edit_panel.h"
+#include "frontend/editor/edit_typing.h"
+#include "frontend/editor/editor_mouse.h"
+#include "frontend/editor/lamp_map_cache.h"
+#include "frontend/editor/lamp_region_editor.h"
+#include "frontend/editor/panel_actions.h"
+#include "frontend/editor/panel_selection_link.h"
+#include "frontend/game/keyboard_handler.h"
+#include "frontend/game/layout_images.h"
+#include "frontend/game/mouse_handler.h"
+
+// Made once the layout's data is loaded; every member works on the game screen's state. The game screen runs
+// them in the frame's order.
+struct GameScreenLogic {
+    // `folder` is the layout folder (ending in '/'); `reloadLayer` shows a lamp layer's lit picture again after
+    // a region edit changed its file.
+    GameScreenLogic(GameState& game, EditorState& editor, TechClass& tech, ImageSlotPool& pool,
+                    const std::string& folder, const platform::Window* owner,
+                    LampRegionEditor::ReloadLayer reloadLayer)
+        : images(pool, folder, owner),
+          lampMaps(images),
+          regions(images, game.lampsPopUp, lampMaps, std::move(reloadLayer)),
+          selection(game, editor, tech),
+          editorMouse(game, editor, tech, selection, lampMaps),
+          typing(game, editor, tech),
+          actions(game.records),
+          mouse(game, tech, editorMouse, folder, owner),
+          keyboard(game, tech, typing),
+          panel(game, editor, tech, actions)
+    {
+    }
+
+    LayoutImages images;
+    LampMapCache lampMaps;
+    LampRegionEditor regions;
+    PanelSelectionLink selection;
+    EditorMouse editorMouse;
+    EditTyping typing;
+    PanelActions actions;
+    MouseHandler mouse;
+    KeyboardHandler keyboard;
+    EditPanel panel;
+};
