@@ -4,6 +4,7 @@
 #include "frontend/engine/render_device.h"
 #include "frontend/render/editor_renderer.h"
 #include "frontend/render/meters.h"
+#include "frontend/render/pop_up_renderer.h"
 
 namespace {
 
@@ -53,8 +54,6 @@ bool GameScreenRenderer::InitializeLayoutImage(int image, const std::string& pat
     Bitmap* bitmap = image == layout_image::kLoadBack  ? &layout_.loadBack
                      : image == layout_image::kLoadBar ? &layout_.loadBar
                                                        : layout_.InLoadOrder().at(image);
-    // Made again when its file changed: the old texture goes first, so the file is read anew.
-    bitmap->Shutdown();
     return bitmap->Initialize(game_.screenWidth, game_.screenHeight, path.c_str(), width, height);
 }
 
@@ -138,9 +137,9 @@ bool GameScreenRenderer::Render(TechClass& tech)
     machine_.alphaDot = widgets_.Image(editor_.controls.alphaDotImage);
     if (!RenderMachine(machine_, game_, layout_, tech)) return false;
     if (!RenderEditor(context_, shaders_.color, layout_, widgets_, game_, editor_, tech)) return false;
-    // The pop-ups, the reel band painter, the graphic import pop-up, then the menu bar with the status LED go
-    // here, over everything else.
-    return true;
+    EditorFrame frame = MakeEditorFrame(context_, shaders_.color);
+    PopUpDrawing drawing{frame, widgets_, game_, editor_};
+    return RenderPopUps(drawing) && RenderTopMenu(drawing);
 }
 
 void GameScreenRenderer::Shutdown()

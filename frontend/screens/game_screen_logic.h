@@ -6,6 +6,7 @@
 
 #include "frontend/editor/edit_panel.h"
 #include "frontend/editor/edit_typing.h"
+#include "frontend/editor/import_pop_ups.h"
 #include "frontend/editor/editor_mouse.h"
 #include "frontend/editor/lamp_map_cache.h"
 #include "frontend/editor/lamp_region_editor.h"
@@ -19,10 +20,10 @@
 // them in the frame's order.
 struct GameScreenLogic {
     // `folder` is the layout folder (ending in '/'); `reloadLayer` shows a lamp layer's lit picture again after
-    // a region edit changed its file.
+    // a region edit changed its file; `pictures` shows the import pop-ups' changed pictures again.
     GameScreenLogic(GameState& game, EditorState& editor, TechClass& tech, ImageSlotPool& pool,
                     const std::string& folder, const platform::Window* owner,
-                    LampRegionEditor::ReloadLayer reloadLayer)
+                    LampRegionEditor::ReloadLayer reloadLayer, PictureReloads& pictures)
         : images(pool, folder, owner),
           lampMaps(images),
           regions(images, game.lampsPopUp, lampMaps, std::move(reloadLayer)),
@@ -32,7 +33,9 @@ struct GameScreenLogic {
           actions(game.records),
           mouse(game, tech, editorMouse, folder, owner),
           keyboard(game, tech, typing),
-          panel(game, editor, tech, actions)
+          panel(game, editor, tech, actions),
+          dialog(owner),
+          importPopUps(game, {editor, images, dialog, pictures})
     {
     }
 
@@ -46,4 +49,6 @@ struct GameScreenLogic {
     MouseHandler mouse;
     KeyboardHandler keyboard;
     EditPanel panel;
+    platform::FileDialog dialog;  // one for the screen's life: scripted answers are taken in order
+    ImportPopUps importPopUps;
 };

@@ -132,7 +132,7 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
 
         logic_ = std::make_unique<GameScreenLogic>(
             *game_, *editor_, *tech_, imageSlots_, coreFolder_, window_,
-            [this](int layer) { ReloadLayoutBitmap(LayoutImageIndex(LampsOnFile(layer))); });
+            [this](int layer) { ReloadLayoutBitmap(LayoutImageIndex(LampsOnFile(layer))); }, *graphics_);
         loading.stage = loading_stage::kEditor;
         InitializeEditor();
         loading.stage = loading_stage::kLampsOff;
@@ -245,17 +245,19 @@ void OfflineGameClass::LoadEditorBitmap(int bitmap)
     LoadingStep();
 }
 
-void OfflineGameClass::MakeLayoutBitmap(int image, const std::string& name)
+void OfflineGameClass::MakeLayoutBitmap(int image, const std::string& name, bool again)
 {
     const std::string path = coreFolder_ + name;
     float width = 0, height = 0;
-    if (!Probe(path, width, height) || !graphics_->InitializeLayoutImage(image, path, width, height))
-        Report(FailureText(ControlKind::Image) + name);
+    const bool made =
+        Probe(path, width, height) && (again ? graphics_->ReloadLayoutImage(image, path, width, height)
+                                             : graphics_->InitializeLayoutImage(image, path, width, height));
+    if (!made) Report(FailureText(ControlKind::Image) + name);
 }
 
 void OfflineGameClass::ReloadLayoutBitmap(int image)
 {
-    if (image >= 0 && image < kLayoutImageCount) MakeLayoutBitmap(image, LayoutImageName(image));
+    if (image >= 0 && image < kLayoutImageCount) MakeLayoutBitmap(image, LayoutImageName(image), true);
 }
 
 void OfflineGameClass::LoadLayoutBitmap(int image, const std::string& name)
@@ -318,8 +320,8 @@ int OfflineGameClass::Frame(float frameTimeMs)
     step_.Run(*tech_);
     RunPopUpMenus(*game_, input, logic_->regions);
     PollCoreOutputs(*tech_, game_->records, game_->statusLed);
-
-    // The graphic and reel import pop-ups go here: while one is open it takes the rest of the frame.
+    // While an import pop-up is open it takes the rest of the frame.
+    if (logic_->importPopUps.Frame(input)) return frame_result::kGoOn;
 
     const uint8_t mouse = logic_->mouse.Frame(input, frameTimeMs);
     // The editor mouse keeps a lamp map only while the right button is held over the layout.

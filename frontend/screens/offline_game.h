@@ -53,7 +53,8 @@ public:
     void LoadEditorControl(int index);
     void LoadEditorBitmap(int bitmap);
     void LoadLayoutBitmap(int image, const std::string& name);
-    // Makes layout picture `image` again from its file (a region edit rewrote it); no loading frame.
+    // Makes layout picture `image` again from its file (a region edit rewrote it), read afresh; when it cannot
+    // be loaded the old picture stays. No loading frame.
     void ReloadLayoutBitmap(int image);
 
 private:
@@ -71,8 +72,9 @@ private:
     bool LoadCore();
     bool InitializeEditor();
     bool LoadLayoutGraphics();
-    // Makes one layout picture's object from `name` in the layout folder, reporting a failure.
-    void MakeLayoutBitmap(int image, const std::string& name);
+    // Makes one layout picture's object from `name` in the layout folder (`again`: the object exists and keeps
+    // its picture when the file cannot be loaded), reporting a failure.
+    void MakeLayoutBitmap(int image, const std::string& name, bool again = false);
     // Asks the screen manager for the main menu once a handler has left the game screen.
     int LeaveToMainMenu();
 
