@@ -1,8 +1,12 @@
 // Instructions on SR, CCR, USP and the control registers, and RTE, STOP and RESET.
 #include "opcode_table.h"
 #include "operand.h"
+#include "ops_logical.h"
 
 namespace {
+
+using logical_family::combine;
+using logical_family::logic;
 
 // The privileged instructions raise a privilege violation in user mode before reading anything.
 bool privilege_violated(mc68000& c)
@@ -10,19 +14,6 @@ bool privilege_violated(mc68000& c)
     if (c.flag_s) return false;
     c.exception_privilege();
     return true;
-}
-
-enum class logic { and_, or_, eor };
-
-template <logic Op>
-uint32_t combine(uint32_t a, uint32_t b)
-{
-    if constexpr (Op == logic::and_)
-        return a & b;
-    else if constexpr (Op == logic::or_)
-        return a | b;
-    else
-        return a ^ b;
 }
 
 template <logic Op>
