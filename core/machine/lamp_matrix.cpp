@@ -1,7 +1,6 @@
 #include "lamp_matrix.h"
 
 #include <cmath>
-#include <cstring>
 
 void LampMatrix::Clear()
 {
@@ -13,11 +12,7 @@ void LampMatrix::Init()
 {
     InitCommon();
     brightness = 0;
-    std::memset(data_bit, 0, sizeof data_bit);
-    std::memset(on_time, 0, sizeof on_time);
-    std::memset(column_time, 0, sizeof column_time);
-    std::memset(voltage, 0, sizeof voltage);
-    std::memset(factor, 0, sizeof factor);
+    ZeroArrays(data_bit, on_time, column_time, voltage, factor);
     strobe_timer = 0;
     peak_voltage = default_peak_voltage;
     on_time_counted = 0;

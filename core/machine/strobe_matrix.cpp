@@ -1,8 +1,6 @@
 #include "strobe_matrix.h"
 
 #include <algorithm>
-#include <cstring>
-#include <initializer_list>
 
 namespace {
 // The largest n in 0..63 with n * step < limit, 0 when there is none.
@@ -20,16 +18,8 @@ int32_t StepsBelow(int32_t step, int32_t limit)
 
 void StrobeMatrix::InitCommon()
 {
-    std::memset(on, 0, sizeof on);
-    std::memset(bright, 0, sizeof bright);
-    for (int32_t* a :
-         {level, last_level, fade_level, peak_on, on_acc, off_acc, last_on, reserved_a, rise_step, fall_step})
-        std::memset(a, 0, sizeof(int32_t) * items);
-    std::memset(floor, 0, sizeof floor);
-    std::memset(activity, 0, sizeof activity);
-    std::memset(active, 0, sizeof active);
-    std::memset(data, 0, sizeof data);
-    std::memset(prev_data, 0, sizeof prev_data);
+    ZeroArrays(on, bright, level, last_level, fade_level, peak_on, on_acc, off_acc, last_on, reserved_a,
+               rise_step, fall_step, floor, activity, active, data, prev_data);
     elapsed = 0;
     column = clock_column = 0;
     last_change = change_time = reserved_d = period = last_active_period = 0;

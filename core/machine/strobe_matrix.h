@@ -3,7 +3,9 @@
 // and derives a level 0..63 that rises and falls with the item's time constants.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 class StrobeMatrix {
 public:
@@ -57,6 +59,12 @@ public:
     uint8_t brightness = 0;  // the common brightness byte
 
 protected:
+    // Every element of each array to zero.
+    template <class... Arrays>
+    static void ZeroArrays(Arrays&... arrays)
+    {
+        (std::fill(std::begin(arrays), std::end(arrays), 0), ...);
+    }
     void InitCommon();
     // Every item's time constants: the default fall time and this rise time.
     void SetTimeConstants(int32_t item_rise_time);
