@@ -5,6 +5,7 @@
 #include "frontend/editor/panel_selection.h"
 #include "frontend/engine/color_shader.h"
 #include "frontend/render/editor_frame.h"
+#include "frontend/render/lamp_geometry.h"
 #include "frontend/render/layout_graphics.h"
 
 namespace {
@@ -59,12 +60,9 @@ public:
     template <class Record>
     bool Crosshair(const Record& r, float fx, float fy, const OutlineColour& colour)
     {
-        const LayoutRect& inside = records_.viewRect;
-        const bool visible =
-            inside.x <= r.x && r.x <= inside.x + inside.w && inside.y <= r.y && r.y <= inside.y + inside.h;
         const ViewTransform& view = records_.view;
         return sink_.Crosshair(view.ToScreenX(r.x + fx * r.w), view.ToScreenY(r.y + fy * r.h), colour,
-                               visible);
+                               InsideView(records_.viewRect, r.x, r.y));
     }
 
     // Every record's rectangle, then a crosshair at each light point `points(record)` gives, white for the
