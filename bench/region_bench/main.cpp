@@ -18,6 +18,7 @@
 #include "frontend/editor/lamp_region.h"
 #include "frontend/game/image_slot_pool.h"
 #include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ int main(int argc, char** argv)
 
     char pattern[] = "/tmp/region_bench_XXXXXX";
     const std::string folder = std::string(mkdtemp(pattern)) + "/";
-    const bool written = WritePng(folder + LampsMapFile(0), map) &&
-                         WritePng(folder + LampsOnFile(0), Layer(true, true)) &&
-                         WritePng(folder + LampsMapFile(1), Layer(false, false)) &&
-                         WritePng(folder + LampsOnFile(1), Layer(false, true));
+    const bool written = WritePng(folder + PictureName(LayoutPicture::LampsMap, 0), map) &&
+                         WritePng(folder + PictureName(LayoutPicture::LampsOn, 0), Layer(true, true)) &&
+                         WritePng(folder + PictureName(LayoutPicture::LampsMap, 1), Layer(false, false)) &&
+                         WritePng(folder + PictureName(LayoutPicture::LampsOn, 1), Layer(false, true));
     ImageSlotPool pool;
     LayoutImages images(pool, folder, nullptr);
     std::vector<double> moves;

@@ -6,6 +6,7 @@
 
 #include "core/files/safe_file.h"
 #include "frontend/editor/import_files.h"
+#include "frontend/game/layout_picture.h"
 
 namespace {
 
@@ -20,10 +21,11 @@ bool ImportLampPicture(LayoutImages& images, HeldSlot& picture, int target, cons
     std::vector<ImageWrite> writes = {{destination, canvas.Image().bitmap, FIF_PNG}};
     HeldSlot map;
     if (target >= 1) {
-        const HeldSlot unlit = images.LoadFullSize(images.PathOf(kLampsOffFile));
+        const HeldSlot unlit = images.LoadFullSize(images.PathOf(PictureName(LayoutPicture::LampsOff)));
         if (unlit) map = images.BuildLampMap(unlit, canvas);
         if (!map) return false;
-        writes.push_back({images.PathOf(LampsMapFile(target - 1)), map.Image().bitmap, FIF_PNG});
+        writes.push_back(
+            {images.PathOf(PictureName(LayoutPicture::LampsMap, target - 1)), map.Image().bitmap, FIF_PNG});
     }
     if (!images.Write(writes)) return false;
     imported.width = imported.height = kFullArtworkSize;

@@ -4,6 +4,7 @@
 
 #include "frontend/editor/panel_selection.h"
 #include "frontend/editor/reel_window.h"
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_picture_names.h"
 #include "platform/message_box.h"
 
@@ -58,7 +59,8 @@ bool BandPainter::Paint(const Stroke& stroke, int reel)
     const PixelView pixels = PixelView::Of(target.bitmap);
     PaintSymbol(picture, pixels, records_.reels[size_t(reel)].symbols, stroke.symbol);
 
-    const std::string name = band ? BandFile(reel) : MaskBackBandFile(reel);
+    const std::string name =
+        band ? PictureName(LayoutPicture::Band, reel) : PictureName(LayoutPicture::MaskBackBand, reel);
     const std::string path = tools_.images.PathOf(name);
     if (!tools_.images.Write({{path, target.bitmap, FIF_PNG}})) return false;
     const float width = float(pixels.Width()), height = float(pixels.Height());

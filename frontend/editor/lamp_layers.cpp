@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_records.h"
 
 namespace {
@@ -20,7 +21,7 @@ bool ValidPoint(int x, int y)
 HeldSlot LoadMap(LayoutImages& images, int layer, int x, int y)
 {
     if (!ValidLayer(layer) || !ValidPoint(x, y)) return {};
-    return images.Load(images.PathOf(LampsMapFile(layer)));
+    return images.Load(images.PathOf(PictureName(LayoutPicture::LampsMap, layer)));
 }
 
 // One layer's map and lit picture, both 4096 x 4096.
@@ -29,14 +30,16 @@ struct LayerPictures {
 
     bool Load(LayoutImages& images, int layer)
     {
-        map = images.LoadFullSize(images.PathOf(LampsMapFile(layer)));
-        if (map) lit = images.LoadFullSize(images.PathOf(LampsOnFile(layer)));
+        map = images.LoadFullSize(images.PathOf(PictureName(LayoutPicture::LampsMap, layer)));
+        if (map) lit = images.LoadFullSize(images.PathOf(PictureName(LayoutPicture::LampsOn, layer)));
         return bool(lit);
     }
     void Add(LayoutImages& images, int layer, std::vector<ImageWrite>& writes) const
     {
-        writes.push_back({images.PathOf(LampsMapFile(layer)), map.Image().bitmap, FIF_PNG});
-        writes.push_back({images.PathOf(LampsOnFile(layer)), lit.Image().bitmap, FIF_PNG});
+        writes.push_back(
+            {images.PathOf(PictureName(LayoutPicture::LampsMap, layer)), map.Image().bitmap, FIF_PNG});
+        writes.push_back(
+            {images.PathOf(PictureName(LayoutPicture::LampsOn, layer)), lit.Image().bitmap, FIF_PNG});
     }
 };
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "frontend/editor/lamp_region.h"
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_records.h"
 
 namespace {
@@ -37,7 +38,7 @@ void LampMapCache::Drop()
 PixelView LampMapCache::Map(int layer)
 {
     if (!ValidLayer(layer)) return {};
-    const std::string path = images_.PathOf(LampsMapFile(layer));
+    const std::string path = images_.PathOf(PictureName(LayoutPicture::LampsMap, layer));
     std::error_code error;
     FileStamp stamp{std::filesystem::file_size(path, error), {}};
     if (!error) stamp.time = std::filesystem::last_write_time(path, error);

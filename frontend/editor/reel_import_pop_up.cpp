@@ -3,6 +3,7 @@
 #include "frontend/editor/panel_selection.h"
 #include "frontend/editor/reel_window.h"
 #include "frontend/editor/symbol_pictures.h"
+#include "frontend/game/layout_picture.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -22,9 +23,11 @@ bool ReelImportPopUp::Open()
     reel.open = 1;
     const int number = SelectedReel(tools_.editor);
     EditorControls& controls = tools_.editor.controls;
-    if (!LoadPicture(BandFile(number), reel.bandSlot, controls.reelPreviews[reel_preview::kBand],
+    if (!LoadPicture(PictureName(LayoutPicture::Band, number), reel.bandSlot,
+                     controls.reelPreviews[reel_preview::kBand],
                      "Could not initialize the Reel Normal Band object.") ||
-        !LoadPicture(MaskBackBandFile(number), reel.maskSlot, controls.reelPreviews[reel_preview::kMask],
+        !LoadPicture(PictureName(LayoutPicture::MaskBackBand, number), reel.maskSlot,
+                     controls.reelPreviews[reel_preview::kMask],
                      "Could not initialize the Masked Back Band object.")) {
         Close();
         return false;

@@ -1,15 +1,5 @@
 #include "frontend/editor/reel_window.h"
 
-std::string BandFile(int reel)
-{
-    return "Band" + std::to_string(reel) + ".png";
-}
-
-std::string MaskBackBandFile(int reel)
-{
-    return "MaskBackBand" + std::to_string(reel) + ".png";
-}
-
 WindowCorner ReelWindowCorner(float screenWidth, float screenHeight)
 {
     return {static_cast<int32_t>(screenWidth * 0.5f - reel_window::kWidth / 2),

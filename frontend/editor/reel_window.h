@@ -25,10 +25,6 @@ constexpr int kPaletteX = 351, kPaletteY = 20, kPaletteColumns = 5, kPaletteRows
 constexpr int kPaletteStepX = 85, kPaletteStepY = 60, kSymbolWidth = 80, kSymbolHeight = 56;
 }  // namespace reel_window
 
-// The pictures of reel `reel` that the window shows and paints, in the layout folder.
-std::string BandFile(int reel);          // "Band<reel>.png"
-std::string MaskBackBandFile(int reel);  // "MaskBackBand<reel>.png"
-
 // The window's top-left corner: centred, each coordinate the integer part of (screen / 2 - half the window)
 // taken in single precision.
 struct WindowCorner {

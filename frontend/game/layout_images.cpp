@@ -36,16 +36,6 @@ std::string RealPathInside(const std::string& folder, const std::string& path)
 
 }  // namespace
 
-std::string LampsOnFile(int layer)
-{
-    return "LampsOn" + std::to_string(layer) + ".png";
-}
-
-std::string LampsMapFile(int layer)
-{
-    return "LampsMap" + std::to_string(layer) + ".png";
-}
-
 LayoutImages::LayoutImages(ImageSlotPool& pool, std::string folder, const platform::Window* owner)
     : pool_(pool), folder_(std::move(folder)), owner_(owner)
 {

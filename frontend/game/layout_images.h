@@ -13,9 +13,6 @@ class Window;
 }
 
 constexpr int kFullArtworkSize = 4096;  // pixels a side of the lamp pictures, one per layout unit
-constexpr const char* kLampsOffFile = "LampsOff.png";
-std::string LampsOnFile(int layer);   // "LampsOn<layer>.png"
-std::string LampsMapFile(int layer);  // "LampsMap<layer>.png"
 
 // One picture to write: a 32-bit bitmap as a file of `format` (PNG or BMP) at `path`.
 struct ImageWrite {

@@ -1,45 +1,43 @@
 #include "frontend/game/layout_package.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <unistd.h>
 #include <vector>
 
 #include "core/files/packed_file_entry.h"
 #include "core/files/safe_file.h"
-
-namespace {
-
-// Appends prefix + i + suffix for i = 0 .. count - 1.
-template <size_t N>
-void AddNumbered(std::array<std::string, N>& names, size_t& next, const std::string& prefix, int count,
-                 const std::string& suffix)
-{
-    for (int i = 0; i < count; ++i) names[next++] = prefix + std::to_string(i) + suffix;
-}
-
-}  // namespace
+#include "frontend/game/layout_files.h"
+#include "frontend/game/layout_picture.h"
+#include "frontend/game/layout_records.h"
 
 LayoutPackage::LayoutPackage()
 {
+    using P = LayoutPicture;
     size_t next = 0;
-    for (const char* name : {"TestSave.tst", "Game.mlf", "RAM", "LampsOff.png"}) names_[next++] = name;
-    AddNumbered(names_, next, "LampsOn", 8, ".png");
-    AddNumbered(names_, next, "Band", 8, ".png");
-    AddNumbered(names_, next, "MaskBackBand", 8, ".png");
-    AddNumbered(names_, next, "MaskSymbolBand", 8, ".png");
-    for (int reel = 0; reel < 8; ++reel)
-        for (char mask : {'A', 'B', 'C'})
-            names_[next++] = "Reel" + std::to_string(reel) + "LampMask" + mask + ".png";
-    AddNumbered(names_, next, "Reel", 8, "LampMaskOff.png");
-    for (const char* name : {"AlphaGlass.png", "AlphaSegDot.png", "AlphaSegComma.png"}) names_[next++] = name;
-    AddNumbered(names_, next, "AlphaSeg", 16, ".png");
-    for (const char* name : {"AlphaBack.png", "SegGlass.png", "SegBack.png"}) names_[next++] = name;
-    AddNumbered(names_, next, "Seg", 8, ".png");
-    AddNumbered(names_, next, "LampsMap", 8, ".png");
-    names_[next++] = "MeterNumbers.png";
-    for (int prism = 0; prism < 16; ++prism)
-        AddNumbered(names_, next, "Prism" + std::to_string(prism), 2, ".png");
-    names_[next++] = "AlphaBack2.png";
+    auto add = [&](std::string name) { names_[next++] = std::move(name); };
+    // Pictures 0 .. count - 1 of each family, family by family.
+    auto pictures = [&](std::initializer_list<P> families, int count) {
+        for (const P family : families)
+            for (int i = 0; i < count; ++i) add(PictureName(family, i));
+    };
+    for (const char* name : {kLayoutStreamFile, "Game.mlf", kRamFile}) add(name);
+    pictures({P::LampsOff}, 1);
+    pictures({P::LampsOn}, kLampLayers);
+    pictures({P::Band, P::MaskBackBand, P::MaskSymbolBand}, kReelCount);
+    for (int reel = 0; reel < kReelCount; ++reel)
+        for (const P mask : {P::ReelLampMaskA, P::ReelLampMaskB, P::ReelLampMaskC})
+            add(PictureName(mask, reel));
+    pictures({P::ReelLampMaskOff}, kReelCount);
+    pictures({P::AlphaGlass, P::AlphaSegDot, P::AlphaSegComma}, 1);
+    pictures({P::AlphaSeg}, kAlphaSegmentImages);
+    pictures({P::AlphaBack, P::SegGlass, P::SegBack}, 1);
+    pictures({P::Seg}, kDigitSegmentImages);
+    pictures({P::LampsMap}, kLampLayers);
+    pictures({P::MeterNumbers}, 1);
+    for (int prism = 0; prism < kPrismCount; ++prism)
+        for (const P side : {P::PrismFirst, P::PrismSecond}) add(PictureName(side, prism));
+    pictures({P::AlphaBack2}, 1);
 }
 
 bool LayoutPackage::Write(const std::string& folder, const std::string& packagePath) const

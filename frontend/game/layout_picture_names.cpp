@@ -1,33 +1,33 @@
 #include "frontend/game/layout_picture_names.h"
 
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_records.h"
 
 namespace {
 
-// `count` pictures named prefix + (the number, when numbered) + suffix + ".png".
+// `count` pictures of one family, numbered from 0.
 struct ImageRun {
-    const char* prefix;
+    LayoutPicture picture;
     int count;
-    bool numbered;
-    const char* suffix;
 };
 
+using P = LayoutPicture;
 constexpr ImageRun kRuns[] = {
-    {"LampsOff", 1, false, ""},
-    {"LampsOn", kLampLayers, true, ""},
-    {"Band", kReelCount, true, ""},
-    {"MaskBackBand", kReelCount, true, ""},
-    {"AlphaBack", 1, false, ""},
-    {"AlphaBack2", 1, false, ""},
-    {"AlphaGlass", 1, false, ""},
-    {"AlphaSegDot", 1, false, ""},
-    {"AlphaSegComma", 1, false, ""},
-    {"AlphaSeg", 16, true, ""},
-    {"SegBack", 1, false, ""},
-    {"SegGlass", 1, false, ""},
-    {"Seg", 8, true, ""},
-    {"Prism", kPrismCount, true, "0"},
-    {"Prism", kPrismCount, true, "1"},
+    {P::LampsOff, 1},
+    {P::LampsOn, kLampLayers},
+    {P::Band, kReelCount},
+    {P::MaskBackBand, kReelCount},
+    {P::AlphaBack, 1},
+    {P::AlphaBack2, 1},
+    {P::AlphaGlass, 1},
+    {P::AlphaSegDot, 1},
+    {P::AlphaSegComma, 1},
+    {P::AlphaSeg, kAlphaSegmentImages},
+    {P::SegBack, 1},
+    {P::SegGlass, 1},
+    {P::Seg, kDigitSegmentImages},
+    {P::PrismFirst, kPrismCount},
+    {P::PrismSecond, kPrismCount},
 };
 
 constexpr int RunTotal()
@@ -43,10 +43,7 @@ static_assert(RunTotal() == kLayoutImageCount);
 std::string LayoutImageName(int index)
 {
     for (const ImageRun& run : kRuns) {
-        if (index < run.count) {
-            const std::string number = run.numbered ? std::to_string(index) : "";
-            return run.prefix + number + run.suffix + ".png";
-        }
+        if (index < run.count) return PictureName(run.picture, index);
         index -= run.count;
     }
     return "";

@@ -15,7 +15,3 @@ constexpr int kLayoutImagesWithOwnStage = 9;
 std::string LayoutImageName(int index);
 // The index of the layout picture named `name`; -1 when no layout picture has that name.
 int LayoutImageIndex(const std::string& name);
-
-constexpr const char* kLoadBackImage = "LoadBack.png";
-constexpr const char* kLoadBarImage = "LoadBar.png";
-constexpr const char* kMeterNumbersImage = "MeterNumbers.png";

@@ -7,13 +7,11 @@
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/crosshair.h"
 #include "frontend/engine/outline_frame.h"
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_picture_names.h"
 #include "frontend/game/layout_records.h"
 
 class Meters;
-
-constexpr int kAlphaSegmentImages = 16;
-constexpr int kDigitSegmentImages = 8;
 
 // Every picture is read from the layout folder at load; a bitmap whose picture failed to load has no texture and
 // is skipped when drawn.

@@ -1,3 +1,4 @@
+#include "frontend/game/layout_picture.h"
 #include "frontend/screens/offline_game.h"
 
 #include <utility>
@@ -91,8 +92,8 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
     LoadingProgress& loading = game_->loading;
 
     graphics_->InitializeLoadingText();
-    LoadLayoutBitmap(layout_image::kLoadBack, kLoadBackImage);
-    LoadLayoutBitmap(layout_image::kLoadBar, kLoadBarImage);
+    LoadLayoutBitmap(layout_image::kLoadBack, PictureName(LayoutPicture::LoadBack));
+    LoadLayoutBitmap(layout_image::kLoadBar, PictureName(LayoutPicture::LoadBar));
     graphics_->DrawLoadingFrame(0);
     HandleOneWindowEvent();
 
@@ -132,7 +133,10 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
 
         logic_ = std::make_unique<GameScreenLogic>(
             *game_, *editor_, *tech_, imageSlots_, coreFolder_, window_,
-            [this](int layer) { ReloadLayoutBitmap(LayoutImageIndex(LampsOnFile(layer))); }, *graphics_);
+            [this](int layer) {
+                ReloadLayoutBitmap(LayoutImageIndex(PictureName(LayoutPicture::LampsOn, layer)));
+            },
+            *graphics_);
         loading.stage = loading_stage::kEditor;
         InitializeEditor();
         loading.stage = loading_stage::kLampsOff;
@@ -215,7 +219,7 @@ bool OfflineGameClass::LoadLayoutGraphics()
         Report("Could not initialize the Lamps Crosshair object.");
         return false;
     }
-    const std::string path = coreFolder_ + kMeterNumbersImage;
+    const std::string path = coreFolder_ + PictureName(LayoutPicture::MeterNumbers);
     float width = 0, height = 0;
     if (!Probe(path, width, height) || !graphics_->InitializeMeters(path, width, height)) {
         Report("Could not initialize the Meters object.");

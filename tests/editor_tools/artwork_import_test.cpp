@@ -4,6 +4,7 @@
 
 #include "frontend/editor/artwork_import.h"
 #include "frontend/editor/import_files.h"
+#include "frontend/game/layout_picture.h"
 #include "tests/editor_tools/artwork_fixture.h"
 #include "tests/game/messages_during.h"
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         off_ = LampsOff();
-        layout_.Write(kLampsOffFile, off_);
+        layout_.Write(PictureName(LayoutPicture::LampsOff), off_);
         layout_.Write("LampsOn3.png", Picture(16, 16, Rgb(1, 2, 3)));
         layout_.Write("LampsMap3.png", Picture(16, 16, kOpaqueWhite));
         layout_.Write("Seg0.png", Picture(8, 8, Rgb(9, 9, 9)));
@@ -150,7 +151,7 @@ TEST_F(ArtworkImport, ABmpBecomesAPaddedMaskedLampLayerWithItsMap)
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(ReadBytes(source), Encode(picture, FIF_BMP, 24));  // the chosen file is only read
-    EXPECT_EQ(Decode(layout_.folder + kLampsOffFile).picture, off_);
+    EXPECT_EQ(Decode(layout_.folder + PictureName(LayoutPicture::LampsOff)).picture, off_);
     EXPECT_EQ(layout_.SlotsInUse(), 0);
 }
 
@@ -197,11 +198,11 @@ TEST_F(ArtworkImport, AFailedImportLeavesEveryFileAsItWasWithOneMessage)
          {"Could not write " + folder + "LampsOn3.png"}},
         {"no LampsOff",
          "open " + pictures_ + "lamps.png",
-         [&] { fs::remove(folder + kLampsOffFile); },
+         [&] { fs::remove(folder + PictureName(LayoutPicture::LampsOff)); },
          {kNotValid}},
         {"a small LampsOff",
          "open " + pictures_ + "lamps.png",
-         [&] { layout_.Write(kLampsOffFile, Picture(64, 64)); },
+         [&] { layout_.Write(PictureName(LayoutPicture::LampsOff), Picture(64, 64)); },
          {folder + "LampsOff.png is not 4096 x 4096 pixels"}},
     };
     for (const Case& c : cases) {

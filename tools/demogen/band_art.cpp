@@ -3,6 +3,8 @@
 #include <string>
 
 #include "demo_placement.h"
+#include "frontend/game/layout_picture.h"
+#include "frontend/game/layout_records.h"
 #include "symbols.h"
 
 namespace demogen {
@@ -46,9 +48,9 @@ Canvas reelMaskBack(const Typeface& bold)
 void makeReelBands(ArtOutput& out, const std::string& folder)
 {
     const Canvas band = reelBand(out.bold), mask = reelMaskBack(out.bold);
-    for (int r = 0; r < 8; ++r) {
-        out.image(folder + "Band" + std::to_string(r) + ".png", band);
-        out.image(folder + "MaskBackBand" + std::to_string(r) + ".png", mask);
+    for (int r = 0; r < kReelCount; ++r) {
+        out.image(folder + PictureName(LayoutPicture::Band, r), band);
+        out.image(folder + PictureName(LayoutPicture::MaskBackBand, r), mask);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demo_placement.h"
+#include "frontend/game/layout_picture.h"
 #include "image_files.h"
 #include "shapes.h"
 #include "style.h"
@@ -297,11 +298,11 @@ Canvas lampMap(const Canvas& off, const Canvas& on)
 void makeCabinetImages(ArtOutput& out, const std::string& folder)
 {
     const CabinetPictures pictures = paintCabinet(out.regular, out.bold);
-    out.image(folder + "LampsOff.png", pictures.off);
-    out.image(folder + "LampsOn0.png", pictures.on);
-    out.image(folder + "LampsMap0.png", lampMap(pictures.off, pictures.on));
+    out.image(folder + PictureName(LayoutPicture::LampsOff), pictures.off);
+    out.image(folder + PictureName(LayoutPicture::LampsOn, 0), pictures.on);
+    out.image(folder + PictureName(LayoutPicture::LampsMap, 0), lampMap(pictures.off, pictures.on));
     const Canvas unused(16, 16);
-    for (int n = 1; n < 8; ++n) out.image(folder + "LampsOn" + std::to_string(n) + ".png", unused);
+    for (int n = 1; n < 8; ++n) out.image(folder + PictureName(LayoutPicture::LampsOn, n), unused);
 }
 
 }  // namespace demogen

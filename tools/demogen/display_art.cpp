@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "alpha_segment_strokes.h"
+#include "frontend/game/layout_picture.h"
+#include "frontend/game/layout_records.h"
 #include "shapes.h"
 #include "style.h"
 
@@ -65,11 +67,9 @@ Canvas strokeImage(int width, int height, const Stroke& s, float halfWidth)
     return canvas;
 }
 
-// A display's back, glass and one picture per segment: "<segment><s>.png".
+// A display's back, glass and one picture per segment.
 struct SegmentCell {
-    const char* back;
-    const char* glass;
-    const char* segment;
+    LayoutPicture back, glass, segment;
     const Stroke* strokes;
     int count;
     int width, height;
@@ -79,10 +79,11 @@ struct SegmentCell {
 
 void makeSegmentCell(ArtOutput& out, const std::string& folder, const SegmentCell& c)
 {
-    out.image(folder + c.back, segmentBack(c.width, c.height, c.strokes, c.count, c.halfWidth, c.backColour));
-    out.image(folder + c.glass, glass(c.width, c.height));
+    out.image(folder + PictureName(c.back),
+              segmentBack(c.width, c.height, c.strokes, c.count, c.halfWidth, c.backColour));
+    out.image(folder + PictureName(c.glass), glass(c.width, c.height));
     for (int s = 0; s < c.count; ++s)
-        out.image(folder + c.segment + std::to_string(s) + ".png",
+        out.image(folder + PictureName(c.segment, s),
                   strokeImage(c.width, c.height, c.strokes[s], c.halfWidth));
 }
 
@@ -90,32 +91,33 @@ void makeSegmentCell(ArtOutput& out, const std::string& folder, const SegmentCel
 
 void makeAlphaDisplayImages(ArtOutput& out, const std::string& folder)
 {
-    makeSegmentCell(out, folder,
-                    {"AlphaBack.png", "AlphaGlass.png", "AlphaSeg", alphaSegments, 16, alphaWidth,
-                     alphaHeight, alphaStroke, rgb(0x0b0d0e)});
+    makeSegmentCell(
+        out, folder,
+        {LayoutPicture::AlphaBack, LayoutPicture::AlphaGlass, LayoutPicture::AlphaSeg, alphaSegments,
+         kAlphaSegmentImages, alphaWidth, alphaHeight, alphaStroke, rgb(0x0b0d0e)});
     // The dot-matrix cell: 12 x 15 dots of 4 units, the dots on the odd places.
     Canvas dots(48, 60);
     dots.fill(rgb(0x0b0b0b));
     for (int r = 0; r < 7; ++r)
         for (int j = 0; j < 5; ++j)
             paint(dots, circle(6 + 8.0f * j, 6 + 8.0f * r, 1.8f), rgb(0xffffff, 0.08f));
-    out.image(folder + "AlphaBack2.png", dots);
+    out.image(folder + PictureName(LayoutPicture::AlphaBack2), dots);
     Canvas dot(alphaWidth, alphaHeight);
     paint(dot, circle(54, aB, 3), palette::white);
-    out.image(folder + "AlphaSegDot.png", dot);
+    out.image(folder + PictureName(LayoutPicture::AlphaSegDot), dot);
     Canvas comma = dot;
     paint(comma, capsule(54, aB, 50.5f, aB + 9, 1.6f), palette::white);
-    out.image(folder + "AlphaSegComma.png", comma);
+    out.image(folder + PictureName(LayoutPicture::AlphaSegComma), comma);
 }
 
 void makeDigitImages(ArtOutput& out, const std::string& folder)
 {
     makeSegmentCell(out, folder,
-                    {"SegBack.png", "SegGlass.png", "Seg", digitSegments, 7, digitWidth, digitHeight,
-                     digitStroke, rgb(0x100606)});
+                    {LayoutPicture::SegBack, LayoutPicture::SegGlass, LayoutPicture::Seg, digitSegments, 7,
+                     digitWidth, digitHeight, digitStroke, rgb(0x100606)});
     Canvas point(digitWidth, digitHeight);
     paint(point, circle(58, dB, 3.6f), palette::white);
-    out.image(folder + "Seg7.png", point);
+    out.image(folder + PictureName(LayoutPicture::Seg, 7), point);
 }
 void makeMeterNumbers(ArtOutput& out, const std::string& folder)
 {
@@ -128,7 +130,7 @@ void makeMeterNumbers(ArtOutput& out, const std::string& folder)
         out.bold.drawCentred(strip, std::to_string(d), 34, 0, top, float(cellWidth), top + cellHeight,
                              rgb(0xf4f4f4));
     }
-    out.image(folder + "MeterNumbers.png", strip);
+    out.image(folder + PictureName(LayoutPicture::MeterNumbers), strip);
 }
 
 void makePrismImages(ArtOutput& out, const std::string& folder)
@@ -141,9 +143,9 @@ void makePrismImages(ArtOutput& out, const std::string& folder)
     paint(left, polygon({{64, 4}, {64, 64}, {8, 64}}), rgb(0xffffff));
     paint(right, polygon({{64, 4}, {120, 64}, {64, 124}}), rgb(0xd8d8d8));
     paint(right, polygon({{64, 64}, {120, 64}, {64, 124}}), rgb(0xb8b8b8));
-    for (int p = 0; p < 16; ++p) {
-        out.image(folder + "Prism" + std::to_string(p) + "0.png", left);
-        out.image(folder + "Prism" + std::to_string(p) + "1.png", right);
+    for (int p = 0; p < kPrismCount; ++p) {
+        out.image(folder + PictureName(LayoutPicture::PrismFirst, p), left);
+        out.image(folder + PictureName(LayoutPicture::PrismSecond, p), right);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "loading_art.h"
 
 #include "demo_placement.h"
+#include "frontend/game/layout_picture.h"
 #include "painters.h"
 #include "shapes.h"
 #include "symbols.h"
@@ -29,12 +30,12 @@ void makeLoadingImages(ArtOutput& out, const std::string& folder)
             2);
     for (int y = int(bar.y); y < int(bar.y + bar.h); ++y)
         for (int x = int(bar.x); x < int(bar.x + bar.w); ++x) back.set(x, y, Colour{0, 0, 0, 0});
-    out.image(folder + "LoadBack.png", back);
+    out.image(folder + PictureName(LayoutPicture::LoadBack), back);
 
     // The bar is stretched over its drawn width: a vertical gradient keeps its look at any width.
     Canvas loadBar(16, 32);
     loadBar.verticalGradient(0, 32, rgb(0xffe07a), rgb(0xd9821e));
-    out.image(folder + "LoadBar.png", loadBar);
+    out.image(folder + PictureName(LayoutPicture::LoadBar), loadBar);
 }
 
 }  // namespace demogen
