@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Offsets from the window's top-left corner, in window pixels.
 namespace reel_window {
