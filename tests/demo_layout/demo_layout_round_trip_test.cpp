@@ -1,5 +1,5 @@
-// The demo layout's "TestSave.tst" as built: every component the placement defines comes back shown where
-// the placement puts it, the core receives the demo's hopper, and a save through the core writes the same
+// The demo layout's "TestSave.tst" as built: every component the placement defines comes back where the
+// placement puts it, shown but for the dot display, the core receives the demo's hopper, and a save through the core writes the same
 // file again.
 #include <algorithm>
 #include <tuple>
@@ -76,8 +76,6 @@ std::vector<Shown> PlacedComponents()
     for (const ReelPlace& p : kReels) placed.push_back(at("reel", p.reel, p.rect));
     for (const MeterPlace& p : kMeters) placed.push_back({"meter", p.meter, p.x, p.y, p.w, p.h});
     placed.push_back({"alphanumeric display", 0, kAlpha.x, kAlpha.y, kAlpha.charWidth, kAlpha.charHeight});
-    placed.push_back(
-        {"dot display", 0, kDotDisplay.x, kDotDisplay.y, kDotDisplay.dotWidth, kDotDisplay.dotHeight});
     return placed;
 }
 
@@ -88,6 +86,19 @@ TEST_F(DemoLayoutTest, ShowsEveryPlacedComponentWhereThePlacementPutsIt)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(ShownRecords(records), PlacedComponents());
     EXPECT_EQ(records.viewRect.h, demo_layout::kViewRect.h);
+}
+
+// The dot display keeps its place for the editor but is hidden: on this board nothing drives it.
+TEST_F(DemoLayoutTest, KeepsTheDotDisplaysPlaceButHidesIt)
+{
+    bool loaded = false;
+    Open(loaded);
+    ASSERT_TRUE(loaded);
+    const DotAlphaRecord& dots = records.dotAlphas[0];
+    const demo_layout::DotPlace& placed = demo_layout::kDotDisplay;
+    EXPECT_EQ(dots.shown, 0);
+    EXPECT_EQ(std::tuple(dots.x, dots.y, dots.dotWidth, dots.dotHeight),
+              std::tuple(placed.x, placed.y, placed.dotWidth, placed.dotHeight));
 }
 
 TEST_F(DemoLayoutTest, HandsTheCoreTheDemosHopper)

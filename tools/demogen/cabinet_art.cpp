@@ -106,9 +106,12 @@ void paintPayLine(Canvas& c, const Typeface& bold, const LampPlace& lamp, int li
             paintSymbol(c, bold, symbol, cx, cy, size);
     }
     if (!lit) paint(c, box(face, 8), rgb(0x000000, 0.45f));  // unlit symbols lie in the dark
-    bold.draw(c, std::to_string(demo::pay_lines[line].prize), int(face.h * 0.62f), face.x + face.w - 30,
-              cy + bold.capHeight(int(face.h * 0.62f)) / 2.0f, lit ? rgb(0x5a0000) : rgb(0x6a5a30),
-              Align::Right);
+    // The prize stands in a dark window of its own, so that it reads lit, unlit and while the lamp fades
+    // between the two (dark ink on the lit gold would vanish halfway).
+    const Rect window = {face.x + face.w - 150, face.y + 5, 140, face.h - 10};
+    paint(c, box(window, 6), rgb(0x140a02));
+    bold.drawCentred(c, std::to_string(demo::pay_lines[line].prize), int(face.h * 0.62f), window.x, window.y,
+                     window.x + window.w, window.y + window.h, lit ? palette::gold : rgb(0x7a6838));
 }
 
 void paintBulb(Canvas& c, const LampPlace& lamp, bool lit)

@@ -152,6 +152,7 @@ void fillDisplays(LayoutRecords& r)
     placeDisplay(dots, d);
     dots.dotWidth = d.dotWidth;
     dots.dotHeight = d.dotHeight;
+    dots.shown = 0;  // nothing on this board drives it: the editor finds it, play leaves it out
 
     for (size_t i = 0; i < demo_layout::kDigits.size(); ++i) {
         const demo_layout::DigitPlace& p = demo_layout::kDigits[i];

@@ -6,8 +6,8 @@
 
 namespace demogen {
 
-// Fills fresh (zeroed) records with every component the placement defines, shown, and the settings of coin
-// mechanism 0 and the reels; everything else stays hidden and zero.
+// Fills fresh (zeroed) records with every component the placement defines, shown but for the dot display,
+// and the settings of coin mechanism 0 and the reels; everything else stays hidden and zero.
 void fillDemoRecords(LayoutRecords& records);
 
 }  // namespace demogen
