@@ -7,14 +7,14 @@
 #include "frontend/editor/field_table.h"
 #include "frontend/game/input_snapshot.h"
 
-// What the panel's buttons start outside the panel: the reel import pop-up's pictures and the Tools tab's
+// What the panel's buttons start outside the panel: the reel import pop-up and the Tools tab's
 // align. The game screen fills them in.
 class EditPanelHooks {
 public:
     virtual ~EditPanelHooks() = default;
-    // The Reels tab's reelEditButton has set the reel import pop-up's open flag: loads the band and mask-back
-    // pictures of reel `reel` into the pop-up and selects its first option and symbol. False (with its message
-    // shown) when a picture cannot be loaded; the game screen then ends.
+    // The Reels tab's reelEditButton has set the reel import pop-up's open flag for reel `reel`. False ends the
+    // game screen. The game screen's pop-up loads its pictures itself when it next runs (and closes with a
+    // message when it cannot), so its hook always goes on.
     virtual bool OpenReelImport(int reel) = 0;
     // The Tools tab's alignButton.
     virtual void AlignComponents(bool alignAll) = 0;

@@ -354,7 +354,7 @@ TEST_F(EditPanelTest, ImportReelEditAndAlignButtonsOpenWhatTheyStandFor)
     EXPECT_EQ(Click(controls.reelEditButton), 1);
     EXPECT_EQ(editor->reelImport.open, 1);
     hooks.reelImportLoads = false;
-    EXPECT_EQ(Click(controls.reelEditButton), 0) << "a pop-up without its pictures ends the game screen";
+    EXPECT_EQ(Click(controls.reelEditButton), 0) << "a hook that fails ends the game screen";
 
     Select(7, 0);
     Click(controls.alignButton);
