@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/files/png_writer.h"
+#include "tests/library/free_image_bytes.h"
 
 Picture& Picture::Paint(const std::function<bool(int, int)>& inside, Bgra colour)
 {
@@ -27,13 +28,7 @@ Bytes Encode(const Picture& picture, int format, int bpp)
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(FreeImage_GetScanLine(image32, picture.height - 1 - y), bytes + rowBytes * y, rowBytes);
     FIBITMAP* image = bpp == 24 ? FreeImage_ConvertTo24Bits(image32) : FreeImage_Clone(image32);
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(FREE_IMAGE_FORMAT(format), image, memory, 0);
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(memory, &data, &size);
-    Bytes file(data, data + size);
-    FreeImage_CloseMemory(memory);
+    Bytes file = FreeImageBytes(image, FREE_IMAGE_FORMAT(format));
     FreeImage_Unload(image);
     FreeImage_Unload(image32);
     return file;

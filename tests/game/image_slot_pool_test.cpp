@@ -9,6 +9,7 @@
 #include "frontend/game/image_slot_pool.h"
 #include "tests/game/fake_cores.h"
 #include "tests/game/psd_picture.h"
+#include "tests/library/free_image_bytes.h"
 #include "tests/library/test_files.h"
 
 namespace {
@@ -22,13 +23,7 @@ Bytes Picture(FREE_IMAGE_FORMAT format, int width, int height, int bpp)
     FIBITMAP* image = FreeImage_Allocate(width, height, bpp);
     FreeImage_SetDotsPerMeterX(image, 3780);
     FreeImage_SetDotsPerMeterY(image, 3780);
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(format, image, memory, 0);
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(memory, &data, &size);
-    Bytes bytes(data, data + size);
-    FreeImage_CloseMemory(memory);
+    Bytes bytes = FreeImageBytes(image, format);
     FreeImage_Unload(image);
     return bytes;
 }
