@@ -19,6 +19,7 @@
     X(PFNGLCLEARPROC, glClear)                                     \
     X(PFNGLCLEARCOLORPROC, glClearColor)                           \
     X(PFNGLCLEARDEPTHPROC, glClearDepth)                           \
+    X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)                   \
     X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \
     X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                     \
     X(PFNGLCREATESHADERPROC, glCreateShader)                       \
@@ -27,6 +28,7 @@
     X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                     \
     X(PFNGLDELETESAMPLERSPROC, glDeleteSamplers)                   \
     X(PFNGLDELETESHADERPROC, glDeleteShader)                       \
+    X(PFNGLDELETESYNCPROC, glDeleteSync)                           \
     X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                   \
     X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)           \
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \
@@ -36,7 +38,9 @@
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                       \
     X(PFNGLENABLEPROC, glEnable)                                   \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+    X(PFNGLFENCESYNCPROC, glFenceSync)                             \
     X(PFNGLFINISHPROC, glFinish)                                   \
+    X(PFNGLFLUSHPROC, glFlush)                                     \
     X(PFNGLFRONTFACEPROC, glFrontFace)                             \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
     X(PFNGLGENSAMPLERSPROC, glGenSamplers)                         \
@@ -91,6 +95,7 @@ ZELKO_GL_FUNCTIONS(ZELKO_GL_DECLARE)
 #define glClear                   zelko_glClear
 #define glClearColor              zelko_glClearColor
 #define glClearDepth              zelko_glClearDepth
+#define glClientWaitSync          zelko_glClientWaitSync
 #define glCompileShader           zelko_glCompileShader
 #define glCreateProgram           zelko_glCreateProgram
 #define glCreateShader            zelko_glCreateShader
@@ -99,6 +104,7 @@ ZELKO_GL_FUNCTIONS(ZELKO_GL_DECLARE)
 #define glDeleteProgram           zelko_glDeleteProgram
 #define glDeleteSamplers          zelko_glDeleteSamplers
 #define glDeleteShader            zelko_glDeleteShader
+#define glDeleteSync              zelko_glDeleteSync
 #define glDeleteTextures          zelko_glDeleteTextures
 #define glDeleteVertexArrays      zelko_glDeleteVertexArrays
 #define glDepthFunc               zelko_glDepthFunc
@@ -108,7 +114,9 @@ ZELKO_GL_FUNCTIONS(ZELKO_GL_DECLARE)
 #define glDrawElements            zelko_glDrawElements
 #define glEnable                  zelko_glEnable
 #define glEnableVertexAttribArray zelko_glEnableVertexAttribArray
+#define glFenceSync               zelko_glFenceSync
 #define glFinish                  zelko_glFinish
+#define glFlush                   zelko_glFlush
 #define glFrontFace               zelko_glFrontFace
 #define glGenBuffers              zelko_glGenBuffers
 #define glGenSamplers             zelko_glGenSamplers

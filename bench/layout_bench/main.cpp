@@ -4,7 +4,10 @@
 // each frame's Frame and Render with its presentation (mean and 95th percentile), on the program's thread and
 // on all the process's threads (Mesa's software renderer draws on threads of its own), the draw calls per
 // frame, and the resident memory.
-//   layout_bench [frames, default 600]
+// With --menus the demo is reached as a user reaches it: the program's own frames (scripted input, frame,
+// drawing, presentation and frame pace) click through the main menu and the layout menu, then run 600 more
+// frames with the demo open; it prints the resident memory on the main menu, with the demo open, and the peak.
+//   layout_bench [--menus] [frames, default 600]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,13 +20,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/files/safe_file.h"
 #include "frontend/app/application.h"
 #include "frontend/engine/device_context.h"
-#include "platform/gl.h"
 #include "frontend/screens/offline_game.h"
 #include "frontend/screens/screen_state.h"
+#include "platform/gl.h"
 #include "platform/window.h"
 
 namespace {
@@ -72,6 +77,45 @@ long StatusKilobytes(const char* key)
     return 0;
 }
 
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The clicks that take the main menu to the layout menu and the layout menu to the demo, as frames of the input
+// script; the demo opens within the frame of the last one.
+constexpr char kMenuClicks[] =
+    "5 move 576 112\n8 press\n10 release\n14 move 900 760\n22 move 128 100\n24 press\n26 release\n";
+constexpr int kMainMenuShownFrame = 4;
+constexpr int kFramesToOpenAtMost = 120;
+
+// Runs the program's own frames through the menus to the demo and `frames` more; false when the demo did not
+// open or a frame failed.
+bool RunThroughMenus(Application& application, GfxManagement& gfx, int frames)
+{
+    long menuKilobytes = 0;
+    int frame = 0;
+    for (; frame < kFramesToOpenAtMost && dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()) == nullptr;
+         ++frame) {
+        if (application.Frame() != FrameOutcome::GoOn) return false;
+        if (frame + 1 == kMainMenuShownFrame) menuKilobytes = StatusKilobytes("VmRSS:");
+    }
+    if (dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()) == nullptr) {
+        std::fprintf(stderr, "layout_bench: the menus did not open the demo layout\n");
+        return false;
+    }
+    for (int more = 0; more < frames; ++more)
+        if (application.Frame() != FrameOutcome::GoOn) return false;
+    std::printf("demo layout through the menus, %d x %d, the program's own frames: open after %d frames\n",
+                kWidth, kHeight, frame);
+    std::printf(
+        "resident memory: %.0f MB on the main menu, %.0f MB with the layout open %d frames, peak %.0f MB\n",
+        menuKilobytes / 1024.0, StatusKilobytes("VmRSS:") / 1024.0, frames, PeakKilobytes() / 1024.0);
+    return true;
+}
+
 // A private copy of the run tree: the layout writes its RAM when it closes.
 fs::path CopyRunTree()
 {
@@ -82,17 +126,37 @@ fs::path CopyRunTree()
     return tree;
 }
 
+// Closes the program and removes the run tree's copy.
+void Close(Application& application, std::unique_ptr<platform::Window> window, const fs::path& tree)
+{
+    application.Shutdown();
+    Application::Destroy();
+    window.reset();
+    platform::ShutdownVideo();
+    fs::current_path(tree.parent_path().parent_path());
+    fs::remove_all(tree.parent_path());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+    const bool throughMenus = argc > 1 && std::string(argv[1]) == "--menus";
+    const int framesArgument = throughMenus ? 2 : 1;
+    const int frames = argc > framesArgument ? std::max(1, std::atoi(argv[framesArgument])) : 600;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ZELKO_NO_MESSAGEBOX", "1", 1);
     const fs::path tree = CopyRunTree();
     if (tree.empty()) return 1;
     fs::current_path(tree / "Zelko");
+    if (throughMenus) {
+        const std::string script = (tree / "menu-clicks.txt").string();
+        if (!files::ReplaceFile(script, reinterpret_cast<const uint8_t*>(kMenuClicks),
+                                sizeof kMenuClicks - 1))
+            return 1;
+        setenv("ZELKO_INPUT_SCRIPT", script.c_str(), 1);
+    }
 
     if (!platform::InitializeVideo()) return 1;
     auto window = std::make_unique<platform::Window>();
@@ -103,6 +167,11 @@ int main(int argc, char** argv)
         return 1;
     }
     GfxManagement& gfx = *application->GetGfx();
+    if (throughMenus) {
+        const bool ran = RunThroughMenus(*application, gfx, frames);
+        Close(*application, std::move(window), tree);
+        return ran ? 0 : 1;
+    }
 
     const auto openStart = std::chrono::steady_clock::now();
     gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf");
@@ -137,8 +206,6 @@ int main(int argc, char** argv)
     gfx.SetState(screen_state::kMainMenu);
 
     const Spread thread = SpreadOf(threadMs), process = SpreadOf(processMs), drawn = SpreadOf(draws);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("demo layout, %d x %d, every lamp lit, reels turning: open %.2f s\n", kWidth, kHeight,
                 openSeconds);
     std::printf("Frame + Render with the presentation, over %d frames, processor time per frame:\n", frames);
@@ -147,13 +214,7 @@ int main(int argc, char** argv)
                 process.mean, process.p95);
     std::printf("draw calls per frame: mean %.1f\n", drawn.mean);
     std::printf("resident memory: %.0f MB with the layout open, peak %.0f MB\n", openKilobytes / 1024.0,
-                usage.ru_maxrss / 1024.0);
-
-    application->Shutdown();
-    Application::Destroy();
-    window.reset();
-    platform::ShutdownVideo();
-    fs::current_path(tree.parent_path().parent_path());
-    fs::remove_all(tree.parent_path());
+                PeakKilobytes() / 1024.0);
+    Close(*application, std::move(window), tree);
     return 0;
 }

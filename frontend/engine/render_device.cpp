@@ -63,6 +63,7 @@ bool RenderDevice::Initialize(int width, int height, bool /*vsync: always on*/, 
 
 void RenderDevice::Shutdown()
 {
+    if (initialized_) frames_.Release();
     initialized_ = false;
     window_ = nullptr;
 }
@@ -116,15 +117,14 @@ void RenderDevice::EndScene()
 {
     if (!screenshotPath_.empty()) SaveScreenshot();
     window_->SwapBuffers();
+    frames_.Presented();
     limiter_.Wait();
 }
 
 void RenderDevice::PresentAtOnce()
 {
     window_->SwapBuffersAtOnce();
-    // Without the display's pace a software renderer queues frame after frame and holds their memory; waiting
-    // for every few frames bounds the queue and still lets drawing overlap the loading work.
-    if (++framesAtOnce_ % kFramesAtOnceQueued == 0) glFinish();
+    frames_.Presented();
 }
 
 void RenderDevice::ReadBackBuffer(uint8_t* rgba) const

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/engine/device_context.h"
+#include "frontend/engine/frame_queue.h"
 #include "frontend/engine/matrix.h"
 #include "platform/gl.h"
 #include "platform/timer.h"
@@ -37,7 +38,7 @@ public:
     void BeginScene(float red, float green, float blue, float alpha);
     void EndScene();
     // Presents the frame at once, without waiting for vertical blank or holding the frame rate (loading
-    // frames); at most a few such frames are queued undrawn.
+    // frames). Either way at most one presented frame is left undrawn.
     void PresentAtOnce();
 
     // Reads the back buffer as top-down rows of RGBA bytes (width x height x 4), before EndScene.
@@ -58,6 +59,5 @@ private:
     int height_ = 0;
     bool initialized_ = false;
     std::string screenshotPath_;
-    static constexpr int kFramesAtOnceQueued = 8;
-    int framesAtOnce_ = 0;
+    FrameQueue frames_;
 };

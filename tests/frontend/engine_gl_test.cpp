@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "frontend/engine/bitmap.h"
@@ -284,6 +285,28 @@ TEST_F(Drawing, AFailedUploadIsRetriedByTheSameDraw)
     DrawTextured(late, bitmap.GetTexture());
     EXPECT_PIXEL(70, 5, kRed);
     late.Shutdown();
+}
+
+// The software renderer draws on threads of its own: a presentation may leave the frame it presents undrawn, never
+// the one before it, or frames and the memory they hold pile up in the driver.
+TEST_F(Drawing, APresentationLeavesNoEarlierFrameUndrawn)
+{
+    const std::pair<const char*, void (RenderDevice::*)()> presentations[] = {
+        {"EndScene", &RenderDevice::EndScene}, {"PresentAtOnce", &RenderDevice::PresentAtOnce}};
+    DeviceContext* context = device->GetDeviceContext();
+    for (const auto& [name, present] : presentations) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(bitmap.Render(context, 0, 0, 0, 1, 0, 1, kWidth, kHeight, 0, 0));
+        for (int layer = 0; layer < 200; ++layer) DrawTextured(bitmap, bitmap.GetTexture());
+        const GLsync earlier = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        (device->*present)();
+        device->BeginScene(0, 0, 0, 1);
+        DrawTextured(bitmap, bitmap.GetTexture());
+        (device->*present)();
+        EXPECT_EQ(glClientWaitSync(earlier, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
+        glDeleteSync(earlier);
+        device->BeginScene(0, 0, 0, 1);
+    }
 }
 
 TEST_F(Drawing, ColourShaderDrawsOutlinesFromPositionOnlyBuffers)
