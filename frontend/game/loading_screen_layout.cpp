@@ -13,3 +13,12 @@ ScreenRect LoadingBarRect(const LoadingGeometry& geometry, int progress, Loading
     const float width = progress / kStepsPerPercent * (geometry.barWidth / 100.0f);
     return {geometry.barX * scale.x, geometry.barY * scale.y, width * scale.x, geometry.barHeight * scale.y};
 }
+
+bool LoadingFramePace::Due(int stage, int64_t now)
+{
+    if (drawnBefore_ && stage == lastStage_ && now - lastDrawn_ < ticksPerFrame_) return false;
+    drawnBefore_ = true;
+    lastStage_ = stage;
+    lastDrawn_ = now;
+    return true;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "frontend/game/machine_info.h"
 
@@ -55,3 +56,20 @@ struct ScreenRect {
 };
 // The bar in screen pixels at `progress`: full width at 698 steps, and wider past it.
 ScreenRect LoadingBarRect(const LoadingGeometry& geometry, int progress, LoadingScale scale);
+
+// Loading steps come far faster than a display shows frames, and a frame presented without waiting for the
+// display is overwritten before it is seen. A loading frame is therefore drawn when the stage line changes or
+// when a frame period has passed since the last one drawn, so the opening is not spent drawing frames that no
+// one could see (a software renderer takes about as long to draw one as a step takes to load).
+class LoadingFramePace {
+public:
+    explicit LoadingFramePace(int64_t ticksPerFrame) : ticksPerFrame_(ticksPerFrame) {}
+    // Whether a frame of `stage` is to be drawn at `now` (in ticks); a frame found due counts as drawn.
+    bool Due(int stage, int64_t now);
+
+private:
+    int64_t ticksPerFrame_;
+    bool drawnBefore_ = false;
+    int lastStage_ = 0;
+    int64_t lastDrawn_ = 0;
+};

@@ -5,17 +5,22 @@
 #include "frontend/engine/input.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/game/loading_screen_layout.h"
+#include "platform/timer.h"
 
 namespace {
 
 constexpr float kStageGlyphHeight = 16;
 constexpr float kCursorSize = 32;
 constexpr float kFirstCursorWidth = 0.025f;  // the strip's first image: the normal cursor
+constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
 LoadingScreen::LoadingScreen(const ScreenContext& context, platform::Window* window, Bitmap* cursor)
-    : context_(context), window_(window), cursor_(cursor)
+    : context_(context),
+      window_(window),
+      cursor_(cursor),
+      pace_(platform::PerformanceFrequency() / kFramesPerSecond)
 {
 }
 
@@ -28,6 +33,7 @@ bool LoadingScreen::Initialize(float screenWidth, float screenHeight)
 
 bool LoadingScreen::Render(const GameState& game, Bitmap& loadBack, Bitmap& loadBar, int progress)
 {
+    if (!pace_.Due(game.loading.stage, platform::PerformanceCounter())) return true;
     RenderDevice& device = *context_.renderDevice;
     DeviceContext* deviceContext = device.GetDeviceContext();
     device.BeginScene(0, 0, 0, 1);

@@ -37,6 +37,24 @@ TEST(LoadingBar, WidthGrowsWithProgressInBackgroundPixels)
     }
 }
 
+// Steps in a row of one stage draw a frame only once a frame period has passed; a new stage line shows at once.
+TEST(LoadingFrames, AFrameIsDrawnPerFramePeriodAndAtEveryNewStage)
+{
+    LoadingFramePace pace(100);
+    const struct {
+        int stage;
+        int64_t now;
+        bool due;
+    } steps[] = {
+        {1, 5000, true},                    // the first frame
+        {1, 5050, false},                   // within the period
+        {1, 5099, false}, {1, 5100, true},  // a period after the last frame drawn
+        {1, 5150, false}, {2, 5151, true},  // a new stage line
+        {2, 5200, false}, {2, 5251, true}, {17, 5252, true},
+    };
+    for (const auto& step : steps) EXPECT_EQ(pace.Due(step.stage, step.now), step.due) << step.now;
+}
+
 // The background's size maps its pixels to the screen; without a background the geometry is screen pixels.
 TEST(LoadingBar, ScaleComesFromTheBackgroundAndIsOneWithoutIt)
 {
