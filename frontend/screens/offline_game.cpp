@@ -1,4 +1,3 @@
-#include "frontend/game/layout_picture.h"
 #include "frontend/screens/offline_game.h"
 
 #include <utility>
@@ -7,6 +6,7 @@
 #include "frontend/engine/input.h"
 #include "frontend/game/layout_files.h"
 #include "frontend/game/layout_images.h"
+#include "frontend/game/layout_picture.h"
 #include "frontend/game/loading_screen_layout.h"
 #include "frontend/game/machine_file.h"
 #include "frontend/game/pop_up_frame.h"
