@@ -111,7 +111,8 @@ bool RunThroughMenus(Application& application, GfxManagement& gfx, int frames)
     std::printf("demo layout through the menus, %d x %d, the program's own frames: open after %d frames\n",
                 kWidth, kHeight, frame);
     std::printf(
-        "resident memory: %.0f MB on the main menu, %.0f MB with the layout open %d frames, peak %.0f MB\n",
+        "resident memory: %.0f MiB on the main menu, %.0f MiB with the layout open %d frames, peak %.0f "
+        "MiB\n",
         menuKilobytes / 1024.0, StatusKilobytes("VmRSS:") / 1024.0, frames, PeakKilobytes() / 1024.0);
     return true;
 }
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
     std::printf("  all threads (the software renderer's too): mean %.3f ms, 95th percentile %.3f ms\n",
                 process.mean, process.p95);
     std::printf("draw calls per frame: mean %.1f\n", drawn.mean);
-    std::printf("resident memory: %.0f MB with the layout open, peak %.0f MB\n", openKilobytes / 1024.0,
+    std::printf("resident memory: %.0f MiB with the layout open, peak %.0f MiB\n", openKilobytes / 1024.0,
                 PeakKilobytes() / 1024.0);
     Close(*application, std::move(window), tree);
     return 0;
