@@ -1,9 +1,9 @@
 // Opens the demo layout in the program's own application object without a display (a copy of the build's run
-// tree, found by itself, so the bench starts from any folder) in a 1280 x 800 window, runs and draws 600 frames
-// with every lamp lit and the reels turning, closes it, and prints the time to open, the processor time of
-// each frame's Frame and Render with its presentation (mean and 95th percentile), on the program's thread and
-// on all the process's threads (Mesa's software renderer draws on threads of its own), the draw calls per
-// frame, and the resident memory.
+// tree, found by itself, so the bench starts from any folder) in a 1280 x 800 window, runs and draws 600
+// frames with every lamp lit and the reels turning, closes it, and prints the time to open, the processor
+// time of each frame's Frame (the emulation step and polling) alone and of Frame and Render with its
+// presentation (mean and 95th percentile), on the program's thread and on all the process's threads (Mesa's
+// software renderer draws on threads of its own), the draw calls per frame, and the resident memory.
 // With --menus the demo is reached as a user reaches it: the program's own frames (scripted input, frame,
 // drawing, presentation and frame pace) click through the main menu and the layout menu, then run 600 more
 // frames with the demo open; it prints the resident memory on the main menu, with the demo open, and the peak.
@@ -185,12 +185,13 @@ int main(int argc, char** argv)
     }
 
     const DeviceContext& context = *application->GetRenderDevice()->GetDeviceContext();
-    std::vector<double> threadMs, processMs, draws;
+    std::vector<double> stepMs, threadMs, processMs, draws;
     for (int frame = 0; frame < frames; ++frame) {
         const double threadStart = CpuMs(CLOCK_THREAD_CPUTIME_ID),
                      processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const uint64_t drawsBefore = context.DrawCount();
         game->Frame(1000.0f / 60);
+        stepMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart);
         LightEverything(game->Game().records, frame);
         if (!gfx.Render()) {
             std::fprintf(stderr, "layout_bench: a frame failed to draw\n");
@@ -206,9 +207,15 @@ int main(int argc, char** argv)
     const long openKilobytes = StatusKilobytes("VmRSS:");
     gfx.SetState(screen_state::kMainMenu);
 
-    const Spread thread = SpreadOf(threadMs), process = SpreadOf(processMs), drawn = SpreadOf(draws);
+    const Spread step = SpreadOf(stepMs), thread = SpreadOf(threadMs), process = SpreadOf(processMs),
+                 drawn = SpreadOf(draws);
     std::printf("demo layout, %d x %d, every lamp lit, reels turning: open %.2f s\n", kWidth, kHeight,
                 openSeconds);
+    // Without input or the editor, Frame is the emulation step and the polling of the machine's outputs.
+    std::printf(
+        "emulation step + polling (Frame), over %d frames, processor time per frame: mean %.3f ms, 95th "
+        "percentile %.3f ms\n",
+        frames, step.mean, step.p95);
     std::printf("Frame + Render with the presentation, over %d frames, processor time per frame:\n", frames);
     std::printf("  the program's thread: mean %.3f ms, 95th percentile %.3f ms\n", thread.mean, thread.p95);
     std::printf("  all threads (the software renderer's too): mean %.3f ms, 95th percentile %.3f ms\n",
