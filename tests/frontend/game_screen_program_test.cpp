@@ -130,16 +130,18 @@ protected:
 // a fresh machine and everything of the last one is released.
 TEST_F(InProcessProgram, OpeningAndLeavingTheDemoLayoutAHundredTimesTakesNoMoreMemory)
 {
-    long settled = 0;
+    // Counted with the layout open, when exactly one opening's pictures are alive: the software renderer gives
+    // back a closed layout's large pictures at a time of its own, sometimes only when the next layout opens.
+    long settled = 0, last = 0;
     for (int opening = 1; opening <= 100; ++opening) {
         gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
         ASSERT_EQ(gfx->State(), screen_state::kOfflineGame) << opening;
         for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
+        if (opening == 10) settled = MemoryInUseKilobytes();
+        if (opening == 100) last = MemoryInUseKilobytes();
         ASSERT_TRUE(gfx->SetState(screen_state::kMainMenu));
         ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
-        if (opening == 10) settled = MemoryInUseKilobytes();
     }
-    const long last = MemoryInUseKilobytes();
     EXPECT_LT(last - settled, 32 * 1024) << "kB more after 100 openings than after 10";
     std::printf("memory after 10 openings %ld kB, after 100 %ld kB\n", settled, last);
 }
