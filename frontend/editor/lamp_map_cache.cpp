@@ -23,14 +23,21 @@ bool LampMapCache::IsLampPixel(int layer, int x, int y)
 std::optional<IntRect> LampMapCache::LampRegionBounds(int layer, int x, int y)
 {
     const PixelView map = Map(layer);
+    if (lastRegion_ && lastRegion_->layer == layer && lastRegion_->x == x && lastRegion_->y == y)
+        return lastRegion_->bounds;
     const std::vector<uint32_t> region = FindLampRegion(map, x, y);
-    if (region.empty()) return std::nullopt;
-    const RegionBounds bounds = BoundsOf(region, map.Width());
-    return IntRect{bounds.minX, bounds.minY, bounds.width, bounds.height};
+    std::optional<IntRect> bounds;
+    if (!region.empty()) {
+        const RegionBounds found = BoundsOf(region, map.Width());
+        bounds = IntRect{found.minX, found.minY, found.width, found.height};
+    }
+    lastRegion_ = RegionAnswer{layer, x, y, bounds};
+    return bounds;
 }
 
 void LampMapCache::Drop()
 {
+    lastRegion_.reset();
     map_ = HeldSlot();
     layer_ = -1;
 }

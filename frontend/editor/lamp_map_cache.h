@@ -10,7 +10,8 @@
 
 // A lamp map is a 4096 x 4096 picture, far too slow to load every frame while the right button is held over
 // a lamp: the last layer asked for stays loaded (one slot of the image pool) and is loaded again only when
-// another layer is asked for or its file's size or time changed. Drop gives the slot back.
+// another layer is asked for or its file's size or time changed. Drop gives the slot back. The last region
+// found is kept with its map too: the mouse asks about the same pixel frame after frame.
 class LampMapCache : public LampMapQueries {
 public:
     explicit LampMapCache(LayoutImages& images) : images_(images) {}
@@ -33,7 +34,13 @@ private:
     // The layer's map as it is now on disk; an empty view when it cannot be read.
     PixelView Map(int layer);
 
+    struct RegionAnswer {
+        int layer = 0, x = 0, y = 0;
+        std::optional<IntRect> bounds;
+    };
+
     LayoutImages& images_;
+    std::optional<RegionAnswer> lastRegion_;
     HeldSlot map_;
     int layer_ = -1;
     FileStamp stamp_;
