@@ -121,7 +121,6 @@ void EditPanel::KindButtons(const InputSnapshot& input)
             records.reels[size_t(SelectedReel(editor))].type = uint32_t(kind);
         }
         SelectEditTab(records, editor, tab, kind);
-        ShowReelType(records, editor);
         RefreshLampFields(context_);
     }
 }

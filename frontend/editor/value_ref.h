@@ -27,7 +27,6 @@ public:
     {
     }
 
-    bool IsFloat() const { return type_ == Type::F32; }
     // The value as an integer; a float as it is shown (cut toward zero, within the 32-bit range).
     int64_t Integer() const;
     float Float() const;

@@ -37,7 +37,5 @@ struct LayoutGraphics {
 
     OutlineFrame lampsFrame;
     Crosshair lampsCrosshair;
-    // Shared, not unique: an empty one can be made and dropped where the Meters class is not known (the
-    // machine renderer and its tests); the game screen sets it (from a unique_ptr as well) and is its one owner.
-    std::shared_ptr<Meters> meterDigits;
+    std::unique_ptr<Meters> meterDigits;
 };

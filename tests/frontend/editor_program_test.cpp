@@ -16,6 +16,7 @@
 #include "frontend/game/layout_stream_fields.h"
 #include "program_runner.h"
 #include "program_script.h"
+#include "tests/library/test_files.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(EditorProgram, ALampMovedAndResizedInTheEditorIsSavedThereAndOpensThereAgai
 {
     const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
     const std::string stream = program + "/../Layouts/Demo/TestSave.tst";
-    ASSERT_EQ(FileBytes(stream), DemoStreamWith([](LayoutRecords&) {})) << "the demo layout as built";
+    ASSERT_EQ(ReadBytes(stream), DemoStreamWith([](LayoutRecords&) {})) << "the demo layout as built";
     const std::string shots = std::string(ZELKO_ARTEFACT_DIR) + "/editor";
     fs::remove_all(shots);
     fs::create_directories(shots);
@@ -129,7 +130,7 @@ TEST(EditorProgram, ALampMovedAndResizedInTheEditorIsSavedThereAndOpensThereAgai
         for (const demo_layout::CoinSlotPlace& slot : demo_layout::kCoinSlots)
             r.coinLamps[slot.coinLamp].on = 1;
     });
-    EXPECT_EQ(FileBytes(stream), expected);
+    EXPECT_EQ(ReadBytes(stream), expected);
     for (const char* name : {"edited.png", "reopened.png"})
         EXPECT_TRUE(fs::exists(shots + "/" + name)) << name;
 }

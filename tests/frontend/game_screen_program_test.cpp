@@ -19,6 +19,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's
 #endif
 #include "program_runner.h"
 #include "program_script.h"
+#include "tests/library/test_files.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(GameScreenProgram, TheDemoLayoutOpensRunsAndSavesItsRamWhenTheProgramEnds)
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_EQ(LoggedMessages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;
-    EXPECT_EQ(FileBytes(program + "/../Layouts/Demo/RAM").size(), 16384u)
+    EXPECT_EQ(ReadBytes(program + "/../Layouts/Demo/RAM").size(), 16384u)
         << "the machine's RAM, saved at leaving";
     // The layout's artwork fills the middle of the window (its view rectangle fitted to the height); beside it
     // the window stays black.
@@ -62,7 +63,7 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
     const std::string program = CopyRunTree({"ROMs/demo/demo_sound.bin"});
     const std::string ram = program + "/../Layouts/Demo/RAM";
     std::ofstream(ram, std::ios::binary) << std::string(16384, '\xA5');
-    const std::vector<uint8_t> before = FileBytes(ram);
+    const std::vector<uint8_t> before = ReadBytes(ram);
     const std::string script = std::string(kOpenDemoScript) + "60 quit\n";
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
@@ -70,7 +71,7 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
               (std::vector<std::string>{"Error: Could not find 1 or more requested sound roms",
                                         "Error: Could not initialize the Offline Game Class object."}))
         << result.errorOutput;
-    EXPECT_EQ(FileBytes(ram), before);
+    EXPECT_EQ(ReadBytes(ram), before);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

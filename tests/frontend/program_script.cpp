@@ -21,12 +21,6 @@ std::string WriteScript(const std::string& text)
     return path;
 }
 
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> LoggedMessages(const std::string& errorOutput)
 {
     std::vector<std::string> lines;

@@ -16,7 +16,5 @@ std::string InFolder(std::string script, const std::string& folder);
 // The script in a file of its own; returns its path.
 std::string WriteScript(const std::string& text);
 
-std::vector<uint8_t> FileBytes(const std::string& path);
-
 // The message boxes in a run's error output, as "title: text".
 std::vector<std::string> LoggedMessages(const std::string& errorOutput);

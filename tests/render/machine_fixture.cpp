@@ -6,19 +6,6 @@ ShaderSet* MachineGlTest::shaders = nullptr;
 
 namespace {
 
-void ShutdownAll(LayoutGraphics& g)
-{
-    for (Bitmap* b : {&g.lampsOff, &g.alphaBack, &g.alphaBack2, &g.alphaGlass, &g.alphaSegDot,
-                      &g.alphaSegComma, &g.segBack, &g.segGlass})
-        b->Shutdown();
-    for (auto* set : {&g.lampsOn, &g.bands, &g.maskBackBands})
-        for (Bitmap& b : *set) b.Shutdown();
-    for (Bitmap& b : g.alphaSegments) b.Shutdown();
-    for (Bitmap& b : g.digitSegments) b.Shutdown();
-    for (auto& pair : g.prisms)
-        for (Bitmap& b : pair) b.Shutdown();
-}
-
 int pictureSerial = 0;
 
 }  // namespace
@@ -57,7 +44,7 @@ void MachineGlTest::SetUp()
 void MachineGlTest::TearDown()
 {
     frame->Shutdown();
-    ShutdownAll(*graphics);
+    graphics->Shutdown();
 }
 
 void MachineGlTest::Load(Bitmap& bitmap, int width, int height, const std::function<Rgba(int, int)>& at)
