@@ -105,32 +105,37 @@ bool DrawLampShader(LampPass& pass, Shader& shader, const Bitmap& image, int cou
 
 // Lamps, always-lit lamps and Flo tubes inside the view: with their lit neighbours, not at all with 16 or more.
 template <class Record, size_t N, class Shader>
-bool DrawWithNeighbours(LampPass& pass, const std::array<Record, N>& records, size_t self, Shader& shader)
+bool DrawWithNeighbours(LampPass& pass, const std::array<Record, N>& records, size_t self,
+                        const LitByImage<N>& lit, Shader& shader)
 {
-    const Neighbours neighbours = GatherNeighbours(records, self);
+    const Neighbours neighbours = GatherNeighbours(records, self, lit);
     if (neighbours.tooMany) return true;
     SetEntry(pass.arrays, 0, records[self]);
     for (int k = 0; k < neighbours.count; ++k) SetEntry(pass.arrays, k + 1, records[neighbours.index[k]]);
     return DrawLampShader(pass, shader, pass.graphics.lampsOn[records[self].onImage], neighbours.count);
 }
 
-bool DrawInside(LampPass& pass, std::array<LampRecord, kLampCount>& records, size_t i)
+bool DrawInside(LampPass& pass, std::array<LampRecord, kLampCount>& records, size_t i,
+                const LitByImage<kLampCount>& lit)
 {
-    return DrawWithNeighbours(pass, records, i, pass.frame.shaders->lamp);
+    return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->lamp);
 }
 
-bool DrawInside(LampPass& pass, std::array<AlwaysLitLampRecord, kAlwaysLitLampCount>& records, size_t i)
+bool DrawInside(LampPass& pass, std::array<AlwaysLitLampRecord, kAlwaysLitLampCount>& records, size_t i,
+                const LitByImage<kAlwaysLitLampCount>& lit)
 {
-    return DrawWithNeighbours(pass, records, i, pass.frame.shaders->lamp);
+    return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->lamp);
 }
 
-bool DrawInside(LampPass& pass, std::array<FloTubeRecord, kFloTubeCount>& records, size_t i)
+bool DrawInside(LampPass& pass, std::array<FloTubeRecord, kFloTubeCount>& records, size_t i,
+                const LitByImage<kFloTubeCount>& lit)
 {
-    return DrawWithNeighbours(pass, records, i, pass.frame.shaders->flo);
+    return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->flo);
 }
 
 // An LED segment is its lit window tinted by its colour, without neighbours.
-bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>& records, size_t i)
+bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>& records, size_t i,
+                const LitByImage<kSegmentLampCount>& /*drawn without neighbours*/)
 {
     const SegmentLampRecord& r = records[i];
     const Bitmap& image = pass.graphics.lampsOn[r.onImage];
@@ -141,7 +146,8 @@ bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>
 }
 
 // A coin lamp inside the view is lit in full and drawn alone.
-bool DrawInside(LampPass& pass, std::array<CoinLampRecord, kCoinLampCount>& records, size_t i)
+bool DrawInside(LampPass& pass, std::array<CoinLampRecord, kCoinLampCount>& records, size_t i,
+                const LitByImage<kCoinLampCount>& /*drawn alone*/)
 {
     CoinLampRecord& r = records[i];
     r.brightness = 1.0f;
@@ -165,12 +171,13 @@ template <class Record, size_t N>
 bool DrawStep(LampPass& pass, std::array<Record, N>& records)
 {
     const LayoutRect& viewRect = pass.state.records.viewRect;
+    const LitByImage<N> lit = SortLitByImage(records);
     for (size_t i = 0; i < N; ++i) {
         Record& r = records[i];
         if (!Drawn(r)) continue;
         pass.frame.lampQuads.Bind(pass.frame.context, pass.nextQuad++);
         const bool drawn =
-            InsideView(viewRect, r.x, r.y) ? DrawInside(pass, records, i) : DrawOutside(pass, r);
+            InsideView(viewRect, r.x, r.y) ? DrawInside(pass, records, i, lit) : DrawOutside(pass, r);
         if (!drawn) return false;
     }
     return true;
