@@ -69,16 +69,11 @@ bool Text::UpdateSentence(Sentence* sentence, const char* s, float x, float y, f
     sentence->blue = blue;
     const size_t length = std::strlen(s);
     if (length > static_cast<size_t>(sentence->maxLength) || !line_.Set(s)) return false;
-    Sentence::Layout layout{line_.c_str(), x, y, glyphHeight, maxWidth, scale};
-    if (sentence->uploaded == layout) return true;
-    sentence->uploaded.reset();
     if (!MakeRoom(*sentence, static_cast<int>(length))) return false;
     std::vector<TexturedVertex> vertices(sentence->vertexCount, TexturedVertex{0, 0, 0, 0, 0});
     font_->BuildVertexArray(vertices.data(), line_.c_str(), x - screenWidth_ / 2, screenHeight_ / 2 - y,
                             glyphHeight, scale != 0, maxWidth);
-    if (!sentence->buffers.Upload(vertices.data(), vertices.size() * sizeof(TexturedVertex))) return false;
-    sentence->uploaded = std::move(layout);
-    return true;
+    return sentence->buffers.Upload(vertices.data(), vertices.size() * sizeof(TexturedVertex));
 }
 
 bool Text::MakeRoom(Sentence& sentence, int length)

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "frontend/controls/text_line.h"
 #include "frontend/engine/font.h"
@@ -27,15 +25,6 @@ struct Sentence {
     int indexCount = kFirstRoom * 6;
     int maxLength = kMaxTextLength;
     float red = 0, green = 0, blue = 0;
-    // What the buffers hold now: the same line at the same place is not laid out and uploaded again.
-    struct Layout {
-        std::string line;
-        float x = 0, y = 0, glyphHeight = 0;
-        int maxWidth = 0;
-        uint8_t scale = 0;
-        bool operator==(const Layout&) const = default;
-    };
-    std::optional<Layout> uploaded;
 };
 
 // Font files by type: 0 menu buttons, 1 edit fields and game texts.
