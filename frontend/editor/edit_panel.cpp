@@ -145,12 +145,8 @@ void EditPanel::TestButton(const InputSnapshot& input)
     const uint8_t core = context_.game.machine.coreType;
     if (core >= kCoreTypes) return;
     const TestSwitches& switches = kTestSwitches[core];
-    for (int i = 0; i < switches.count; ++i) {
-        if (button.hit.state == mouse_state::kPressed)
-            context_.tech.TurnSwitchOn(switches.numbers[i]);
-        else
-            context_.tech.TurnSwitchOff(switches.numbers[i]);
-    }
+    for (int i = 0; i < switches.count; ++i)
+        context_.tech.SetSwitch(switches.numbers[i], button.hit.state == mouse_state::kPressed);
 }
 
 void EditPanel::ServiceTicks(const InputSnapshot& input)
@@ -163,10 +159,7 @@ void EditPanel::ServiceTicks(const InputSnapshot& input)
         tick ^= 1;
         if (core >= kCoreTypes) continue;
         const ServiceSwitch& service = kServiceSwitches[core][i];
-        if ((tick != 0) == service.onWhenSet)
-            context_.tech.TurnSwitchOn(service.number);
-        else
-            context_.tech.TurnSwitchOff(service.number);
+        context_.tech.SetSwitch(service.number, (tick != 0) == service.onWhenSet);
     }
 }
 

@@ -232,20 +232,13 @@ void SendDip(PanelContext& c, int, int dip, uint32_t value)
 {
     c.tech.SetDIP(uint8_t(dip), uint8_t(value));
 }
-void SendSwitch(TechClass& tech, uint8_t number, uint32_t on)
-{
-    if (on != 0)
-        tech.TurnSwitchOn(number);
-    else
-        tech.TurnSwitchOff(number);
-}
 void SendSwitchToggle(PanelContext& c, int, int number, uint32_t value)
 {
-    SendSwitch(c.tech, uint8_t(number), value);
+    c.tech.SetSwitch(uint8_t(number), value != 0);
 }
 void SendSwitch60(PanelContext& c, int, int, uint32_t value)
 {
-    SendSwitch(c.tech, 60, value);
+    c.tech.SetSwitch(60, value != 0);
 }
 bool TakesPercentAndPrize(const PanelContext& c)
 {

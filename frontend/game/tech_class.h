@@ -53,6 +53,15 @@ public:
     TECH_CLASS_ENTRIES(TECH_CLASS_DECLARE_ENTRY)
 #undef TECH_CLASS_DECLARE_ENTRY
 
+    // A machine switch closed or opened.
+    void SetSwitch(uint8_t number, bool closed)
+    {
+        if (closed)
+            TurnSwitchOn(number);
+        else
+            TurnSwitchOff(number);
+    }
+
 private:
     CoreEntryBase& Entry(CoreSlot slot)
     {
