@@ -84,8 +84,9 @@ FrameOutcome Application::Frame()
     ++frameCount_;
     if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return FrameOutcome::Ended;
     timer_->Frame();
-    position_->frameTime = timer_->GetTime();
-    const FrameOutcome outcome = gfx_->Frame(timer_->GetTime());
+    const float frameTimeMs = script_ ? kScriptedFrameMs : timer_->GetTime();
+    position_->frameTime = frameTimeMs;
+    const FrameOutcome outcome = gfx_->Frame(frameTimeMs);
     if (outcome != FrameOutcome::GoOn) return outcome;
     return gfx_->Render() ? FrameOutcome::GoOn : FrameOutcome::Failed;
 }

@@ -8,6 +8,8 @@
 class Input;
 class RenderDevice;
 
+constexpr float kScriptedFrameMs = 1000.0f / 60.0f;
+
 // A test run's scripted input (ZELKO_INPUT_SCRIPT names the file). One command a line, "FRAME COMMAND ARGS":
 //   10 move 640 400    the mouse moves to back-buffer pixel (640, 400)
 //   11 press           the left button goes down (12 release: up)
@@ -17,7 +19,8 @@ class RenderDevice;
 //   20 shot out.png    the frame's picture is saved as a PNG before it is presented
 //   30 quit            the loop ends as if the window were closed
 // Lines that are empty or start with '#' are skipped. While a script runs, the real mouse and keyboard are
-// ignored.
+// ignored, and every frame counts as a sixtieth of a second whatever it took: the hold timers, slides and
+// pauses then act on the same frames on a fast machine and on a loaded one.
 class InputScript {
 public:
     bool Load(const std::string& path);  // false when the file cannot be read or a line is not understood

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,20 +133,22 @@ protected:
 // a fresh machine and everything of the last one is released.
 TEST_F(InProcessProgram, OpeningAndLeavingTheDemoLayoutAHundredTimesTakesNoMoreMemory)
 {
-    // Counted with the layout open, when exactly one opening's pictures are alive: the software renderer gives
-    // back a closed layout's large pictures at a time of its own, sometimes only when the next layout opens.
-    long settled = 0, last = 0;
+    // Counted with the layout open, when one opening's pictures are alive. The software renderer gives back a
+    // closed layout's large pictures at a time of its own, sometimes only after the next layout has opened, so
+    // one opening may count two layouts' pictures: the least of ten openings is what a leak would raise.
+    long settled = LONG_MAX, last = LONG_MAX;
     for (int opening = 1; opening <= 100; ++opening) {
         gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
         ASSERT_EQ(gfx->State(), screen_state::kOfflineGame) << opening;
         for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
-        if (opening == 10) settled = MemoryInUseKilobytes();
-        if (opening == 100) last = MemoryInUseKilobytes();
+        if (opening > 5 && opening <= 15) settled = std::min(settled, MemoryInUseKilobytes());
+        if (opening > 90) last = std::min(last, MemoryInUseKilobytes());
         ASSERT_TRUE(gfx->SetState(screen_state::kMainMenu));
         ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
     }
-    EXPECT_LT(last - settled, 32 * 1024) << "kB more after 100 openings than after 10";
-    std::printf("memory after 10 openings %ld kB, after 100 %ld kB\n", settled, last);
+    EXPECT_LT(last - settled, 32 * 1024) << "kB more in openings 91 to 100 than in openings 6 to 15";
+    std::printf("memory with the layout open: openings 6 to 15 at least %ld kB, 91 to 100 at least %ld kB\n",
+                settled, last);
 }
 
 // A window closed while the layout loads is taken from the queue by a loading frame, kept, and ends the program

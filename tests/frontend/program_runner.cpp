@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/library/test_files.h"
+
 extern char** environ;
 
 ProgramResult RunZelko(const std::vector<std::string>& extraEnvironment)
@@ -59,6 +61,7 @@ std::string MakeTemporaryFolder()
 {
     std::string pattern = "/tmp/zelko-test-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) return "/tmp";
+    RemoveAtExit(pattern);
     return pattern;
 }
 

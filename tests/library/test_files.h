@@ -12,6 +12,21 @@
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
+// Removes `path`, with everything in it, when the test program ends: the whole-program tests copy a run tree of
+// some 90 MB for each run, and left behind they fill the disk within a few dozen test runs.
+inline void RemoveAtExit(const fs::path& path)
+{
+    static struct Leftovers {
+        std::vector<fs::path> paths;
+        ~Leftovers()
+        {
+            std::error_code ignored;
+            for (const fs::path& leftover : paths) fs::remove_all(leftover, ignored);
+        }
+    } leftovers;
+    leftovers.paths.push_back(path);
+}
+
 inline Bytes ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

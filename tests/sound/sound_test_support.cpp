@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "tests/library/test_files.h"
+
 uint32_t TestRom::AddBank(const std::vector<std::vector<uint8_t>>& samples)
 {
     const uint32_t base = static_cast<uint32_t>(bytes.size());
@@ -48,6 +50,7 @@ std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& b
 {
     const auto path =
         std::filesystem::temp_directory_path() / ("sound_test_" + std::to_string(getpid()) + "_" + name);
+    RemoveAtExit(path);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path.string();
