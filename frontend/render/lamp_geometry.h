@@ -80,9 +80,3 @@ Neighbours GatherNeighbours(const std::array<Record, N>& records, size_t self, c
     }
     return found;
 }
-
-template <class Record, size_t N>
-Neighbours GatherNeighbours(const std::array<Record, N>& records, size_t self)
-{
-    return GatherNeighbours(records, self, SortLitByImage(records));
-}

@@ -1,6 +1,6 @@
 // The demo layout's "TestSave.tst" as built: every component the placement defines comes back where the
-// placement puts it, shown but for the dot display, the core receives the demo's hopper, and a save through the core writes the same
-// file again.
+// placement puts it, shown but for the dot display, the core receives the demo's hopper, and a save through
+// the core writes the same file again.
 #include <algorithm>
 #include <tuple>
 

@@ -58,6 +58,12 @@ struct LampsFixture : testing::Test {
         lamp.x = x, lamp.y = y, lamp.w = lamp.h = 10;
         return lamp;
     }
+    // Lamp `self`'s neighbours, found as a frame finds them.
+    Neighbours NeighboursOf(size_t self) const
+    {
+        return GatherNeighbours(*lamps, self, SortLitByImage(*lamps));
+    }
+
     std::unique_ptr<std::array<LampRecord, kLampCount>> lamps =
         std::make_unique<std::array<LampRecord, kLampCount>>();
 };
@@ -72,24 +78,24 @@ TEST_F(LampsFixture, NeighboursAreTheLitOverlappingLampsOfTheSameImageInIndexOrd
     Lamp(2, 102, 102).on = 0;       // unlit
     Lamp(4, 101, 101).onImage = 1;  // another image
     Lamp(5, 300, 300);              // apart
-    const Neighbours n = GatherNeighbours(*lamps, 7);
+    const Neighbours n = NeighboursOf(7);
     EXPECT_FALSE(n.tooMany);
     ASSERT_EQ(n.count, 2);
     EXPECT_EQ(n.index[0], 3);
     EXPECT_EQ(n.index[1], 9);
-    EXPECT_EQ(GatherNeighbours(*lamps, 3).index[0], 7);  // each is the other's
+    EXPECT_EQ(NeighboursOf(3).index[0], 7);  // each is the other's
 }
 
 TEST_F(LampsFixture, ALampWithSixteenOrMoreNeighboursIsNotDrawn)
 {
     Lamp(0, 100, 100);
     for (int i = 1; i <= 15; ++i) Lamp(i * 10, 100 + i * 0.5f, 100);
-    Neighbours n = GatherNeighbours(*lamps, 0);
+    Neighbours n = NeighboursOf(0);
     EXPECT_FALSE(n.tooMany);
     EXPECT_EQ(n.count, 15);
     EXPECT_EQ(n.index[14], 150);
 
     Lamp(511, 101, 101);
-    n = GatherNeighbours(*lamps, 0);
+    n = NeighboursOf(0);
     EXPECT_TRUE(n.tooMany);
 }
