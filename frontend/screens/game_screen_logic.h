@@ -15,6 +15,7 @@
 #include "frontend/game/keyboard_handler.h"
 #include "frontend/game/layout_images.h"
 #include "frontend/game/mouse_handler.h"
+#include "frontend/screens/screen.h"
 
 // Made once the layout's data is loaded; every member works on the game screen's state. The game screen runs
 // them in the frame's order.
@@ -35,9 +36,14 @@ struct GameScreenLogic {
           keyboard(game, tech, typing),
           panel(game, editor, tech, actions),
           dialog(owner),
-          importPopUps(game, {editor, images, dialog, pictures})
+          importPopUps(game, {editor, images, dialog, pictures}),
+          game(game)
     {
     }
+
+    // One frame after the machine has run and its outputs are read: the pop-up menus, the import pop-ups, the
+    // mouse, the keyboard and the edit panel, in that order. A frame_result.
+    int Frame(const InputSnapshot& input, float frameTimeMs);
 
     LayoutImages images;
     LampMapCache lampMaps;
@@ -51,4 +57,5 @@ struct GameScreenLogic {
     EditPanel panel;
     platform::FileDialog dialog;  // one for the screen's life: scripted answers are taken in order
     ImportPopUps importPopUps;
+    GameState& game;
 };

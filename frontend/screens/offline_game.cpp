@@ -9,7 +9,6 @@
 #include "frontend/game/layout_picture.h"
 #include "frontend/game/loading_screen_layout.h"
 #include "frontend/game/machine_file.h"
-#include "frontend/game/pop_up_frame.h"
 #include "frontend/game/rom_locator.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_state.h"
@@ -320,21 +319,12 @@ void OfflineGameClass::Report(const std::string& text) const
 
 int OfflineGameClass::Frame(float frameTimeMs)
 {
-    const InputSnapshot input = SnapshotOf(context_.input);
     step_.Run(*tech_);
-    RunPopUpMenus(*game_, input, logic_->regions);
     PollCoreOutputs(*tech_, game_->records, game_->statusLed);
-    // While an import pop-up is open it takes the rest of the frame.
-    if (logic_->importPopUps.Frame(input)) return frame_result::kGoOn;
-
-    const uint8_t mouse = logic_->mouse.Frame(input, frameTimeMs);
-    // The editor mouse keeps a lamp map only while the right button is held over the layout.
-    if (!input.rightDown) logic_->lampMaps.Drop();
+    const int result = logic_->Frame(SnapshotOf(context_.input), frameTimeMs);
+    if (result == frame_result::kSwitched) return LeaveToMainMenu();
     if (context_.input) context_.input->cursorType = game_->cursorType;
-    if (mouse != frame_result::kGoOn) return mouse == frame_result::kSwitched ? LeaveToMainMenu() : mouse;
-    const uint8_t keys = logic_->keyboard.Frame(input, frameTimeMs);
-    if (keys != frame_result::kGoOn) return keys == frame_result::kSwitched ? LeaveToMainMenu() : keys;
-    return logic_->panel.Frame(input, frameTimeMs);
+    return result;
 }
 
 int OfflineGameClass::LeaveToMainMenu()
