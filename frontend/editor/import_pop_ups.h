@@ -19,6 +19,7 @@ public:
     // has just opened loads its reel's pictures here; when they cannot be loaded it says so and closes, and
     // the game goes on. Then its buttons, then the band painter.
     bool Frame(const InputSnapshot& input);
+    bool IsOpen() const { return editor_.graphicImport.open != 0 || editor_.reelImport.open != 0; }
 
 private:
     GameState& game_;

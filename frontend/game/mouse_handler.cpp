@@ -2,6 +2,7 @@
 
 #include "frontend/game/layout_files.h"
 #include "frontend/game/play_controls.h"
+#include "frontend/game/pop_up_frame.h"
 #include "frontend/game/tech_class.h"
 #include "platform/message_box.h"
 
@@ -11,14 +12,22 @@ uint8_t MouseHandler::Frame(const InputSnapshot& input, float frameTimeMs)
     const bool editMode = state_.editMode != 0;
     ReleaseSwitchButtons(state_.records, tech_);
 
-    UpdateTopMenu(state_.topMenu, input.mouseX, input.mouseY, input.leftDown, frameTimeMs / 1000.0f);
-    // The click is not consumed: the same press and release reach the handling below.
-    if (!Act(TakeTopMenuAction(state_.topMenu))) return 127;
+    PressOwner& press = state_.press;
+    press.Begin(input.leftDown);
+    TopMenuState& menu = state_.topMenu;
+    MoveTopMenu(menu, input.mouseX, input.mouseY, frameTimeMs / 1000.0f);
+    press.Offer(PressLayer::MenuBar, TopMenuUnderMouse(menu, input.mouseY));
+    PressTopMenu(menu, press.For(PressLayer::MenuBar, input).leftDown);
+    press.Offer(PressLayer::PopUp, PopUpMenusUnderMouse(state_, input.mouseX, input.mouseY));
+    RunPopUpMenus(state_, press.For(PressLayer::PopUp, input), regions_);
+    press.Offer(PressLayer::Layout, true);
+    if (!Act(TakeTopMenuAction(menu))) return 127;
 
+    const InputSnapshot layout = press.For(PressLayer::Layout, input);
     if (editMode)
-        editor_.HandleEditMouse(input);
+        editor_.HandleEditMouse(layout);
     else
-        PlayMode(input);
+        PlayMode(layout);
     return 1;
 }
 

@@ -1,5 +1,5 @@
-// The game screen's mouse: the switch release, the menu bar and its actions, and in play mode the switch
-// buttons, coin slots and the coin pop-up; edit mode hands the mouse to the editor.
+// The game screen's mouse: the switch release, the menu bar and its actions, the pop-up menus, and in play mode
+// the switch buttons, coin slots and the coin pop-up; edit mode hands the layout's mouse to the editor.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "frontend/game/edit_mode_mouse.h"
 #include "frontend/game/game_state.h"
 #include "frontend/game/input_snapshot.h"
+#include "frontend/game/lamp_region_actions.h"
 
 class TechClass;
 
@@ -19,13 +20,20 @@ class Window;
 class MouseHandler {
 public:
     // `layoutFolder` ends in '/'; the File menu saves the layout there. `owner` owns the message boxes.
-    MouseHandler(GameState& state, TechClass& tech, EditModeMouse& editor, std::string layoutFolder,
-                 const platform::Window* owner)
-        : state_(state), tech_(tech), editor_(editor), layoutFolder_(std::move(layoutFolder)), owner_(owner)
+    MouseHandler(GameState& state, TechClass& tech, EditModeMouse& editor, LampRegionActions& regions,
+                 std::string layoutFolder, const platform::Window* owner)
+        : state_(state),
+          tech_(tech),
+          editor_(editor),
+          regions_(regions),
+          layoutFolder_(std::move(layoutFolder)),
+          owner_(owner)
     {
     }
 
-    // 1 to go on; 127 when the File menu leaves for the main menu (GameState::leaveToMainMenu is set).
+    // 1 to go on; 127 when the File menu leaves for the main menu (GameState::leaveToMainMenu is set). A left
+    // press belongs to the menu bar, a pop-up menu or the layout, whichever is on top where it began
+    // (GameState::press); the edit panel takes the layout's share.
     uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
 
 private:
@@ -38,6 +46,7 @@ private:
     GameState& state_;
     TechClass& tech_;
     EditModeMouse& editor_;
+    LampRegionActions& regions_;
     std::string layoutFolder_;
     const platform::Window* owner_;
 };

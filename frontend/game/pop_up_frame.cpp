@@ -23,3 +23,8 @@ void RunPopUpMenus(GameState& state, const InputSnapshot& input, LampRegionActio
         lamps.Hide();
     }
 }
+
+bool PopUpMenusUnderMouse(const GameState& state, int mouseX, int mouseY)
+{
+    return state.coinsPopUp.UnderMouse(mouseX, mouseY) || state.lampsPopUp.UnderMouse(mouseX, mouseY);
+}

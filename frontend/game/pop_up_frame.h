@@ -9,3 +9,6 @@
 // menu: a layer of the second column moves or copies the region (by the mode), its third item edits the
 // region. A menu is hidden once it has acted.
 void RunPopUpMenus(GameState& state, const InputSnapshot& input, LampRegionActions& regions);
+
+// A pop-up menu is shown with the mouse on one of its items.
+bool PopUpMenusUnderMouse(const GameState& state, int mouseX, int mouseY);

@@ -6,22 +6,20 @@ constexpr uint8_t kImageColumns = 3;  // one per mouse state: idle, hover, press
 constexpr uint8_t kLampsRows1 = 3;
 constexpr uint8_t kLayerRows = 8;
 
-// Cells are tested in floats with their edges included, as they are drawn.
-bool InsideCell(int mouseX, int mouseY, float left, float top, float width, float height)
+template <class CellOf>
+void UpdateColumn(MouseHit* hits, int items, int mouseX, int mouseY, bool leftDown, CellOf cellOf)
 {
-    const float mx = static_cast<float>(mouseX);
-    const float my = static_cast<float>(mouseY);
-    return mx >= left && mx <= left + width && my >= top && my <= top + height;
+    for (int item = 0; item < items; ++item)
+        UpdateMouseHit(hits[item], cellOf(item).Holds(mouseX, mouseY), leftDown,
+                       KeptStates::SelectedAndDisabled);
 }
 
-// Items stacked downwards from (left, top), one cell each.
-void UpdateColumn(MouseHit* hits, int items, int mouseX, int mouseY, bool leftDown, float left, float top,
-                  float width, float height)
+template <class CellOf>
+bool AnyHolds(int items, int mouseX, int mouseY, CellOf cellOf)
 {
-    for (int item = 0; item < items; ++item) {
-        const bool inside = InsideCell(mouseX, mouseY, left, top + item * height, width, height);
-        UpdateMouseHit(hits[item], inside, leftDown, KeptStates::SelectedAndDisabled);
-    }
+    for (int item = 0; item < items; ++item)
+        if (cellOf(item).Holds(mouseX, mouseY)) return true;
+    return false;
 }
 
 uint8_t TakeLastClick(MouseHit* hits, int items)
@@ -44,6 +42,14 @@ float Whole(float position)
 }
 
 }  // namespace
+
+// Tested in floats, as drawn.
+bool PopUpCell::Holds(int mouseX, int mouseY) const
+{
+    const float mx = static_cast<float>(mouseX);
+    const float my = static_cast<float>(mouseY);
+    return mx >= x && mx <= x + w && my >= y && my <= y + h;
+}
 
 void CoinsPopUpState::Initialize(float width, float height, float screenW, float screenH)
 {
@@ -69,7 +75,17 @@ void CoinsPopUpState::Open(int mouseX, int mouseY, int onCoinLamp)
 void CoinsPopUpState::Frame(int mouseX, int mouseY, bool leftDown)
 {
     if (shown == 0) return;
-    UpdateColumn(hits, kCoinPopUpItems, mouseX, mouseY, leftDown, Whole(x), Whole(y), cellWidth, cellHeight);
+    UpdateColumn(hits, kCoinPopUpItems, mouseX, mouseY, leftDown, [this](int k) { return Item(k); });
+}
+
+PopUpCell CoinsPopUpState::Item(int k) const
+{
+    return {Whole(x), Whole(y) + k * cellHeight, cellWidth, cellHeight};
+}
+
+bool CoinsPopUpState::UnderMouse(int mouseX, int mouseY) const
+{
+    return shown != 0 && AnyHolds(kCoinPopUpItems, mouseX, mouseY, [this](int k) { return Item(k); });
 }
 
 uint8_t CoinsPopUpState::GetClickedItem()
@@ -118,13 +134,29 @@ void LampsPopUpState::Open(int mouseX, int mouseY, int32_t atRegionX, int32_t at
 
 void LampsPopUpState::Frame(int mouseX, int mouseY, bool leftDown)
 {
-    secondX = x + kLampsPopUpSecondColumnOffset;
-    secondY = y;
     if (shown == 0) return;
-    UpdateColumn(hits1, kLampsPopUpItems1, mouseX, mouseY, leftDown, Whole(x), Whole(y), cellWidth,
-                 cellHeight);
-    UpdateColumn(hits2, kLampsPopUpItems2, mouseX, mouseY, leftDown, secondX, y + mode * rowHeight2,
-                 cellWidth2, rowHeight2);
+    UpdateColumn(hits1, kLampsPopUpItems1, mouseX, mouseY, leftDown,
+                 [this](int j) { return FirstColumnItem(j); });
+    UpdateColumn(hits2, kLampsPopUpItems2, mouseX, mouseY, leftDown,
+                 [this](int i) { return SecondColumnItem(i); });
+}
+
+PopUpCell LampsPopUpState::FirstColumnItem(int j) const
+{
+    return {Whole(x), Whole(y) + j * cellHeight, cellWidth, cellHeight};
+}
+
+PopUpCell LampsPopUpState::SecondColumnItem(int i) const
+{
+    return {Whole(x) + kLampsPopUpSecondColumnOffset, Whole(y) + mode * cellHeight + i * rowHeight2,
+            cellWidth2, rowHeight2};
+}
+
+bool LampsPopUpState::UnderMouse(int mouseX, int mouseY) const
+{
+    return shown != 0 &&
+           (AnyHolds(kLampsPopUpItems1, mouseX, mouseY, [this](int j) { return FirstColumnItem(j); }) ||
+            AnyHolds(kLampsPopUpItems2, mouseX, mouseY, [this](int i) { return SecondColumnItem(i); }));
 }
 
 uint8_t LampsPopUpState::GetClickedItem1()

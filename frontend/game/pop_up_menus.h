@@ -14,6 +14,12 @@ constexpr int kLampsPopUpItems2 = 7;  // the other seven layers
 constexpr int kLampsPopUpEditItem = 3;
 constexpr float kLampsPopUpSecondColumnOffset = 68;  // pixels right of the first column's left edge
 
+// One item of a pop-up menu on the screen, in window pixels; its edges count as inside.
+struct PopUpCell {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Holds(int mouseX, int mouseY) const;
+};
+
 // Chooses which coin input a coin lamp inserts: six items whose pictures show their coin codes.
 struct CoinsPopUpState {
     float cellHeight = 0, cellWidth = 0;  // one item: image height / 13, image width / 3
@@ -34,6 +40,10 @@ struct CoinsPopUpState {
     void Frame(int mouseX, int mouseY, bool leftDown);
     // The 1-based number of the last clicked item, 0 for none; clears every click.
     uint8_t GetClickedItem();
+    // Item k (0..5), where it is drawn and hit-tested: stacked downwards from the menu's corner.
+    PopUpCell Item(int k) const;
+    // Shown, with the mouse on one of its items.
+    bool UnderMouse(int mouseX, int mouseY) const;
     // The picture of coin input `item`; an item outside the six is ignored.
     void SetChecked(int item, uint8_t code);
 };
@@ -48,8 +58,7 @@ struct LampsPopUpState {
     float x = 0, y = 0;
     float layerStep = 0, stateStep = 0;
     float rowHeight2 = 0, cellWidth2 = 0;  // second column: image height / 8, image width / 3
-    float secondX = 0, secondY = 0;
-    uint8_t mode = 0;  // 0 move, 1 copy
+    uint8_t mode = 0;                      // 0 move, 1 copy
     uint8_t sourceLayer = 0;
     uint8_t targetIndex = 0;
     uint8_t columns1 = 0, rows1 = 0, items1 = 0;
@@ -66,11 +75,17 @@ struct LampsPopUpState {
     // seven other layers in ascending order.
     void Open(int mouseX, int mouseY, int32_t atRegionX, int32_t atRegionY, uint8_t layer);
     void Hide() { shown = 0; }
-    // The second column follows the first; the items' mouse states, while shown. The second column is
-    // hit-tested whether or not it is drawn, at the rows of the current mode.
+    // The items' mouse states, while shown. The second column is hit-tested whether or not it is drawn, at the
+    // rows of the current mode: the mouse on it shows it.
     void Frame(int mouseX, int mouseY, bool leftDown);
     uint8_t GetClickedItem1();
     uint8_t GetClickedItem2();
+    // Where the items are drawn and hit-tested: the first column's item j (0..2) from the menu's corner down;
+    // the second column's item i (0..6) to its right, from the row of the move or copy item (by the mode) down.
+    PopUpCell FirstColumnItem(int j) const;
+    PopUpCell SecondColumnItem(int i) const;
+    // Shown, with the mouse on an item of either column.
+    bool UnderMouse(int mouseX, int mouseY) const;
     // Called where the menu is drawn, once a frame while shown: the mode follows a hovered or pressed move or
     // copy item. True when the second column is drawn.
     bool SettleMode();

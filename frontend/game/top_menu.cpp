@@ -53,10 +53,11 @@ void UpdateBar(TopMenuState& m, int mouseX, int mouseY, float seconds)
 }
 
 // The open drop-down grows; the menu and item under the mouse are found again, a later one winning where
-// columns or items overlap; a release over an item clicks it.
-void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, bool leftDown, float seconds)
+// columns or items overlap.
+void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, float seconds)
 {
-    if (m.openMenu == 0) {
+    m.itemsAnswer = m.openMenu != 0;
+    if (!m.itemsAnswer) {
         m.dropOpenTime = 0;
         return;
     }
@@ -65,8 +66,6 @@ void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, bool leftDown, floa
     m.dropHeight = m.dropOpenTime > kSlideSeconds ? full : static_cast<int32_t>(full * m.dropOpenTime * 4);
     m.openMenu = 0;
     m.hoveredItem = 0;
-    m.itemPressedBefore = m.itemPressed;
-    m.itemPressed = 0;
     for (int menu = 1; menu <= kDropDownMenus; ++menu) {
         const int left = m.titleLeft[menu - 1];
         if (mouseX < left || mouseX > left + m.dropWidth[menu - 1]) continue;
@@ -75,10 +74,7 @@ void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, bool leftDown, floa
         for (int item = 1; item <= items; ++item) {
             const int height = m.dropFullHeight[menu - 1] / items;
             const int top = kTopMenuBarHeight + (item - 1) * height;
-            if (mouseY < top || mouseY > top + height) continue;
-            m.hoveredItem = item;
-            if (leftDown) m.itemPressed = 1;
-            if (m.itemPressedBefore != m.itemPressed && m.itemPressed == 0) m.itemClicked = 1;
+            if (mouseY >= top && mouseY <= top + height) m.hoveredItem = item;
         }
     }
 }
@@ -97,10 +93,23 @@ void InitializeTopMenu(TopMenuState& menu)
     }
 }
 
-void UpdateTopMenu(TopMenuState& menu, int mouseX, int mouseY, bool leftDown, float seconds)
+void MoveTopMenu(TopMenuState& menu, int mouseX, int mouseY, float seconds)
 {
     UpdateBar(menu, mouseX, mouseY, seconds);
-    UpdateDropDown(menu, mouseX, mouseY, leftDown, seconds);
+    UpdateDropDown(menu, mouseX, mouseY, seconds);
+}
+
+bool TopMenuUnderMouse(const TopMenuState& menu, int mouseY)
+{
+    return (mouseY >= 0 && mouseY < menu.barHeight) || menu.openMenu != 0;
+}
+
+void PressTopMenu(TopMenuState& menu, bool leftDown)
+{
+    if (!menu.itemsAnswer) return;
+    menu.itemPressedBefore = menu.itemPressed;
+    menu.itemPressed = menu.hoveredItem != 0 && leftDown ? 1 : 0;
+    if (menu.hoveredItem != 0 && menu.itemPressedBefore != 0 && menu.itemPressed == 0) menu.itemClicked = 1;
 }
 
 TopMenuAction TakeTopMenuAction(TopMenuState& menu)

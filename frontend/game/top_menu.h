@@ -22,6 +22,7 @@ struct TopMenuState {
     int32_t itemPressed = 0;
     int32_t itemPressedBefore = 0;
     int32_t itemClicked = 0;
+    bool itemsAnswer = false;  // the drop-down was open this frame: its items answer the left button
     int32_t titleLeft[kTopMenuCount] = {};
     int32_t titleRight[kTopMenuCount] = {};
     int32_t dropWidth[kTopMenuCount] = {};
@@ -35,9 +36,15 @@ enum class TopMenuAction { None, SaveLayout, LeaveToMainMenu, LoadState, ToggleE
 // Fills the geometry tables from kTopMenuTitles.
 void InitializeTopMenu(TopMenuState& menu);
 
-// One frame of the bar and its drop-down: the slide in and out, the title and item under the mouse, and an
-// item clicked when the left button goes up over it. `seconds` is the frame time.
-void UpdateTopMenu(TopMenuState& menu, int mouseX, int mouseY, bool leftDown, float seconds);
+// One frame of the bar and its drop-down under the mouse: the slide in and out, the title and the item under
+// the mouse. `seconds` is the frame time.
+void MoveTopMenu(TopMenuState& menu, int mouseX, int mouseY, float seconds);
+// The mouse is on the bar as far as it is shown, or on an open drop-down's column: a press starting there is
+// the menu's.
+bool TopMenuUnderMouse(const TopMenuState& menu, int mouseY);
+// The left button over the open drop-down's items, after MoveTopMenu: an item is clicked when the button goes
+// up over it.
+void PressTopMenu(TopMenuState& menu, bool leftDown);
 
 // The action of the item clicked this frame, by the title and item under the mouse; clears the click.
 TopMenuAction TakeTopMenuAction(TopMenuState& menu);

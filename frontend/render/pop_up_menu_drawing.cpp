@@ -14,14 +14,18 @@ UvRect Cell(int column, int row, float columnStep, float rowStep)
     return {column * columnStep, (column + 1) * columnStep, row * rowStep, (row + 1) * rowStep};
 }
 
+// An item where the menu hit-tests it.
+bool DrawItem(EditorFrame& frame, Bitmap& image, const PopUpCell& item, const UvRect& uv)
+{
+    return DrawEditorPicture(frame, image, item.x, item.y, item.w, item.h, uv, kWhite);
+}
+
 bool DrawCoinsPopUp(PopUpDrawing& drawing)
 {
     const CoinsPopUpState& menu = drawing.game.coinsPopUp;
     for (int k = 0; k < kCoinPopUpItems; ++k) {
         const UvRect uv = Cell(menu.hits[k].state, menu.coinCodes[k], menu.stateStep, menu.codeStep);
-        if (!DrawEditorPicture(drawing.frame, drawing.widgets.CoinsPopUpImage(), menu.x,
-                               menu.y + k * menu.cellHeight, menu.cellWidth, menu.cellHeight, uv, kWhite))
-            return false;
+        if (!DrawItem(drawing.frame, drawing.widgets.CoinsPopUpImage(), menu.Item(k), uv)) return false;
     }
     return true;
 }
@@ -31,18 +35,14 @@ bool DrawLampsPopUp(PopUpDrawing& drawing)
     LampsPopUpState& menu = drawing.game.lampsPopUp;
     for (int j = 0; j < kLampsPopUpItems1; ++j) {
         const UvRect uv = Cell(menu.hits1[j].state, menu.itemRows[j], menu.columnStep, menu.rowStep);
-        if (!DrawEditorPicture(drawing.frame, drawing.widgets.LampsPopUpImage(0), menu.x,
-                               menu.y + j * menu.cellHeight, menu.cellWidth, menu.cellHeight, uv, kWhite))
+        if (!DrawItem(drawing.frame, drawing.widgets.LampsPopUpImage(0), menu.FirstColumnItem(j), uv))
             return false;
     }
     // The second column shows the layers while the mouse rests on move or copy, or on the column itself.
     if (!menu.SettleMode()) return true;
     for (int i = 0; i < kLampsPopUpItems2; ++i) {
         const UvRect uv = Cell(menu.hits2[i].state, menu.targetLayers[i], menu.stateStep, menu.layerStep);
-        if (!DrawEditorPicture(drawing.frame, drawing.widgets.LampsPopUpImage(1),
-                               menu.x + kLampsPopUpSecondColumnOffset,
-                               menu.y + menu.mode * menu.cellHeight + i * menu.rowHeight2, menu.cellWidth2,
-                               menu.rowHeight2, uv, kWhite))
+        if (!DrawItem(drawing.frame, drawing.widgets.LampsPopUpImage(1), menu.SecondColumnItem(i), uv))
             return false;
     }
     return true;

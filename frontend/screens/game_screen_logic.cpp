@@ -1,12 +1,14 @@
 #include "frontend/screens/game_screen_logic.h"
 
-#include "frontend/game/pop_up_frame.h"
-
 int GameScreenLogic::Frame(const InputSnapshot& input, float frameTimeMs)
 {
-    RunPopUpMenus(game, input, regions);
-    // While an import pop-up is open it takes the rest of the frame.
-    if (importPopUps.Frame(input)) return frame_result::kGoOn;
+    if (importPopUps.IsOpen()) {
+        // It takes the whole frame, and every press that starts while it is open.
+        game.press.Begin(input.leftDown);
+        game.press.Offer(PressLayer::PopUp, true);
+        importPopUps.Frame(game.press.For(PressLayer::PopUp, input));
+        return frame_result::kGoOn;
+    }
 
     const uint8_t mouseResult = mouse.Frame(input, frameTimeMs);
     // The editor mouse keeps a lamp map only while the right button is held over the layout.
@@ -14,5 +16,5 @@ int GameScreenLogic::Frame(const InputSnapshot& input, float frameTimeMs)
     if (mouseResult != frame_result::kGoOn) return mouseResult;
     const uint8_t keys = keyboard.Frame(input, frameTimeMs);
     if (keys != frame_result::kGoOn) return keys;
-    return panel.Frame(input, frameTimeMs);
+    return panel.Frame(game.press.For(PressLayer::Layout, input), frameTimeMs);
 }

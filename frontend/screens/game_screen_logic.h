@@ -32,7 +32,7 @@ struct GameScreenLogic {
           editorMouse(game, editor, tech, selection, lampMaps),
           typing(game, editor, tech),
           actions(game.records),
-          mouse(game, tech, editorMouse, folder, owner),
+          mouse(game, tech, editorMouse, regions, folder, owner),
           keyboard(game, tech, typing),
           panel(game, editor, tech, actions),
           dialog(owner),
@@ -41,8 +41,9 @@ struct GameScreenLogic {
     {
     }
 
-    // One frame after the machine has run and its outputs are read: the pop-up menus, the import pop-ups, the
-    // mouse, the keyboard and the edit panel, in that order. A frame_result.
+    // One frame after the machine has run and its outputs are read: the import pop-ups, which take the whole
+    // frame while one is open; else the mouse with the menu bar and the pop-up menus, the keyboard and the
+    // edit panel, in that order. A frame_result.
     int Frame(const InputSnapshot& input, float frameTimeMs);
 
     LayoutImages images;

@@ -56,9 +56,16 @@ TEST_F(LampTest, TheHitListHoldsTheFirst64LampsAndStartsAgainPastItsEnd)
     EXPECT_EQ(LampRect(7), (LayoutRect{510, 510, 10, 10}));
 }
 
+struct NoRegionActions : LampRegionActions {
+    void MoveLampRegion() override {}
+    void CopyLampRegion() override {}
+    void EditLampRegion() override {}
+};
+
 TEST_F(LampTest, AControlClickOnASwitchButtonClosesItsSwitchForOneRun)
 {
-    MouseHandler handler{*game, tech, mouse, "", nullptr};
+    NoRegionActions regions;
+    MouseHandler handler{*game, tech, mouse, regions, "", nullptr};
     const auto frame = [&](bool left) {
         uint8_t keys[256] = {};
         keys[InputSnapshot::kLeftControl] = 0x80;

@@ -22,7 +22,7 @@ protected:
 
     TemporaryTree tree;
     std::string folder = tree.Folder("layout");
-    MouseHandler handler{*state, tech, editor, folder, nullptr};
+    MouseHandler handler{*state, tech, editor, editor, folder, nullptr};
 };
 
 TEST_F(MouseTest, ASwitchButtonIsClosedAtEveryRunWhileHeldAndOpensWhenLetGo)

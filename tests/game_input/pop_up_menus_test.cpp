@@ -156,7 +156,7 @@ TEST_F(PopUpTest, TheSecondColumnFollowsMoveAndCopy)
         Frame(step.x, step.y);
         EXPECT_EQ(lamps.SettleMode(), step.secondColumn) << step.x << "," << step.y;
         EXPECT_EQ(lamps.mode, step.mode);
-        EXPECT_EQ(lamps.secondX, 168.0f);
+        EXPECT_EQ(lamps.SecondColumnItem(0).x, 168.0f);
     }
 }
 

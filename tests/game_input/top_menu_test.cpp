@@ -12,7 +12,10 @@ protected:
     TopMenuTest() { InitializeTopMenu(menu); }
     void Frames(int count, int x, int y, bool leftDown = false)
     {
-        for (int frame = 0; frame < count; ++frame) UpdateTopMenu(menu, x, y, leftDown, kFrame);
+        for (int frame = 0; frame < count; ++frame) {
+            MoveTopMenu(menu, x, y, kFrame);
+            PressTopMenu(menu, leftDown);
+        }
     }
 
     TopMenuState menu;
