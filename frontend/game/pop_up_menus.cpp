@@ -1,10 +1,23 @@
 #include "frontend/game/pop_up_menus.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr uint8_t kImageColumns = 3;  // one per mouse state: idle, hover, pressed
 constexpr uint8_t kLampsRows1 = 3;
 constexpr uint8_t kLayerRows = 8;
+
+constexpr int kCopyItem = 1;  // the lowest row the second column starts at
+
+// Where a menu `size` long opens at the mouse along one axis: at the mouse, or moved back until it ends
+// inside the window; a window too small for it shows its start.
+float InsideWindow(int mouse, float size, float window)
+{
+    const float start = std::min(static_cast<float>(mouse), std::floor(window - size));
+    return std::max(start, 0.0f);
+}
 
 template <class CellOf>
 void UpdateColumn(MouseHit* hits, int items, int mouseX, int mouseY, bool leftDown, CellOf cellOf)
@@ -66,8 +79,8 @@ void CoinsPopUpState::Initialize(float width, float height, float screenW, float
 
 void CoinsPopUpState::Open(int mouseX, int mouseY, int onCoinLamp)
 {
-    x = static_cast<float>(mouseX);
-    y = static_cast<float>(mouseY);
+    x = InsideWindow(mouseX, cellWidth, screenWidth);
+    y = InsideWindow(mouseY, kCoinPopUpItems * cellHeight, screenHeight);
     coinLamp = onCoinLamp;
     shown = 1;
 }
@@ -121,8 +134,12 @@ void LampsPopUpState::Initialize(float width1, float height1, float screenW, flo
 
 void LampsPopUpState::Open(int mouseX, int mouseY, int32_t atRegionX, int32_t atRegionY, uint8_t layer)
 {
-    x = static_cast<float>(mouseX);
-    y = static_cast<float>(mouseY);
+    // Whole with either mode: the second column may start at the copy item's row.
+    const float width = kLampsPopUpSecondColumnOffset + cellWidth2;
+    const float height =
+        std::max(kLampsPopUpItems1 * cellHeight, kCopyItem * cellHeight + kLampsPopUpItems2 * rowHeight2);
+    x = InsideWindow(mouseX, width, screenWidth);
+    y = InsideWindow(mouseY, height, screenHeight);
     regionX = atRegionX;
     regionY = atRegionY;
     sourceLayer = layer;

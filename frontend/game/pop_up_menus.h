@@ -34,6 +34,7 @@ struct CoinsPopUpState {
 
     // Cell sizes, texture steps and grid from the image's size (204 x 312 as shipped).
     void Initialize(float width, float height, float screenWidth, float screenHeight);
+    // At the mouse, moved back as far as needed for the whole menu to lie inside the window.
     void Open(int mouseX, int mouseY, int onCoinLamp);
     void Hide() { shown = 0; }
     // The items' mouse states, while shown; an item released over after a press over it is clicked.
@@ -72,7 +73,8 @@ struct LampsPopUpState {
     void Initialize(float width1, float height1, float screenWidth, float screenHeight, float width2,
                     float height2);
     // Opens on a lamp of layer `layer` at the layout point (regionX, regionY); the second column lists the
-    // seven other layers in ascending order.
+    // seven other layers in ascending order. At the mouse, moved back as far as needed for the whole menu, its
+    // second column at either mode's rows, to lie inside the window.
     void Open(int mouseX, int mouseY, int32_t atRegionX, int32_t atRegionY, uint8_t layer);
     void Hide() { shown = 0; }
     // The items' mouse states, while shown. The second column is hit-tested whether or not it is drawn, at the

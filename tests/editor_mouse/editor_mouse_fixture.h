@@ -71,6 +71,7 @@ protected:
         TakeCoreCalls();
         game->editMode = 1;
         game->records.view = kView;
+        game->lampsPopUp.Initialize(204, 72, 1280, 800, 204, 192);  // the shipped grids, a 1280 x 800 window
     }
 
     enum Keys { kPlain = 0, kShift = 1, kControl = 2 };

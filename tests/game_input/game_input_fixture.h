@@ -39,6 +39,9 @@ protected:
         LoadCore(tech, kCoreImpact);
         cores.Core().calls.clear();
         InitializeTopMenu(state->topMenu);
+        // The pop-up menus' grids of the shipped pictures, in a 1280 x 800 window.
+        state->coinsPopUp.Initialize(204, 312, 1280, 800);
+        state->lampsPopUp.Initialize(204, 72, 1280, 800, 204, 192);
         // Layout units drawn at twice their size, shifted: every hit goes through the view.
         state->records.view = ViewTransform{10.0f, 20.0f, 2.0f, 5.0f, -5.0f};
     }

@@ -8,11 +8,6 @@ namespace {
 
 class PopUpTest : public GameInputTest {
 protected:
-    PopUpTest()
-    {
-        state->coinsPopUp.Initialize(204, 312, 1280, 800);
-        state->lampsPopUp.Initialize(204, 72, 1280, 800, 204, 192);
-    }
     void Frame(int x, int y, bool left = false) { RunPopUpMenus(*state, Snapshot(x, y, left), editor); }
     // Presses at one point and releases at another: the item there sees the button up in its first frame.
     void PressRelease(int x, int y, int toX, int toY)
@@ -131,6 +126,63 @@ TEST_F(PopUpTest, TheLampMenuActsOnALayerByItsModeAndOnItsThirdItem)
         EXPECT_EQ(state->lampsPopUp.targetIndex, layerChosen ? c.targetIndex : 99);
         EXPECT_EQ(state->lampsPopUp.shown, c.calls.empty() ? 1u : 0u);
         state->lampsPopUp.Hide();
+    }
+}
+
+// Both menus open at the mouse, moved back as far as needed to lie inside the 1280 x 800 window whole: the
+// coin menu is 68 x 144, the lamp menu 136 x 192 with its second column at the copy item's row.
+TEST_F(PopUpTest, AMenuOpeningNearAnEdgeIsMovedInsideTheWindow)
+{
+    struct Case {
+        const char* name;
+        int mouseX, mouseY;
+        float coinsX, coinsY, lampsX, lampsY;
+    };
+    const Case cases[] = {
+        {"clear of the edges", 100, 200, 100, 200, 100, 200},
+        {"top left corner", 0, 0, 0, 0, 0, 0},
+        {"right edge", 1250, 300, 1212, 300, 1144, 300},
+        {"bottom edge, a coin slot of the demo", 400, 760, 400, 656, 400, 608},
+        {"bottom right corner", 1279, 799, 1212, 656, 1144, 608},
+        {"just fits", 1212, 656, 1212, 656, 1144, 608},
+        {"left of and above the window", -7, -3, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoinsPopUpState& coins = state->coinsPopUp;
+        coins.Open(c.mouseX, c.mouseY, 2);
+        EXPECT_EQ(coins.x, c.coinsX);
+        EXPECT_EQ(coins.y, c.coinsY);
+        LampsPopUpState& lamps = state->lampsPopUp;
+        lamps.Open(c.mouseX, c.mouseY, 0, 0, 0);
+        EXPECT_EQ(lamps.x, c.lampsX);
+        EXPECT_EQ(lamps.y, c.lampsY);
+
+        std::vector<PopUpCell> cells;
+        for (int k = 0; k < kCoinPopUpItems; ++k) cells.push_back(coins.Item(k));
+        for (int j = 0; j < kLampsPopUpItems1; ++j) cells.push_back(lamps.FirstColumnItem(j));
+        for (uint8_t mode : {0, 1}) {
+            lamps.mode = mode;
+            for (int i = 0; i < kLampsPopUpItems2; ++i) cells.push_back(lamps.SecondColumnItem(i));
+        }
+        for (const PopUpCell& cell : cells) {
+            EXPECT_GE(cell.x, 0);
+            EXPECT_GE(cell.y, 0);
+            EXPECT_LE(cell.x + cell.w, 1280);
+            EXPECT_LE(cell.y + cell.h, 800);
+        }
+        lamps.mode = 0;
+
+        // Each coin item is chosen where it is drawn.
+        for (int k = 0; k < kCoinPopUpItems; ++k) {
+            coins.Open(c.mouseX, c.mouseY, 2);
+            const PopUpCell item = coins.Item(k);
+            const int x = int(item.x + item.w / 2), y = int(item.y + item.h / 2);
+            PressRelease(x, y, x, y);
+            EXPECT_EQ(state->records.coinLamps[2].coin, k);
+        }
+        coins.Hide();
+        lamps.Hide();
     }
 }
 
