@@ -8,7 +8,6 @@
 #include "frontend/editor/edge_bands.h"
 #include "frontend/editor/layout_point.h"
 #include "frontend/game/play_controls.h"
-#include "frontend/game/tech_class.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void EditorMouse::HandleEditMouse(const InputSnapshot& input)
     else if (input.leftDown)
         game_.mouseLatch == 0 ? Press(p) : Drag(p);
     else if (game_.mouseLatch != 0)
-        Release(p.control);
+        Release();
     else
         Hover(p);
 }
@@ -145,7 +144,7 @@ bool EditorMouse::PressLamps(const Pointer& p)
     if (p.control) {
         const LampRecord& lamp = game_.records.lamps[editor_.lampHits[0]];
         if (lamp.isSwitchButton) {
-            tech_.TurnSwitchOn(lamp.switchNumber);
+            game_.machineInput.HoldSwitch(lamp.switchNumber);
             game_.cursorType = cursor_type::kSwitchButtonPressed;
         }
         return true;
@@ -167,7 +166,7 @@ bool EditorMouse::PressOtherFamilies(const Pointer& p)
         if (index == kNoComponent) continue;
         if (family.id == ComponentKind::CoinLamp && p.control) {
             // A coin slot as in play mode, not a selection.
-            InsertCoin(game_.records, tech_, index);
+            game_.machineInput.InsertCoin(index);
             game_.cursorType = cursor_type::kCoinSlotPressed;
             return true;
         }
@@ -247,9 +246,8 @@ void EditorMouse::DragSelected(const Pointer& p, const PickedComponent& selected
     family.store(game_.records, selected.index, rect);
 }
 
-void EditorMouse::Release(bool control)
+void EditorMouse::Release()
 {
-    if (control) ReleaseSwitchButtons(game_.records, tech_);
     DragState& drag = editor_.drag;
     drag.active = drag.top = drag.right = drag.bottom = drag.left = 0;
     drag.offsetX = drag.offsetY = 0;

@@ -10,13 +10,10 @@
 #include "frontend/game/edit_mode_mouse.h"
 #include "frontend/game/game_state.h"
 
-class TechClass;
-
 class EditorMouse : public EditModeMouse {
 public:
-    EditorMouse(GameState& game, EditorState& editor, TechClass& tech, EditPanelSelection& panel,
-                LampMapQueries& lampMaps)
-        : game_(game), editor_(editor), tech_(tech), panel_(panel), lampMaps_(lampMaps)
+    EditorMouse(GameState& game, EditorState& editor, EditPanelSelection& panel, LampMapQueries& lampMaps)
+        : game_(game), editor_(editor), panel_(panel), lampMaps_(lampMaps)
     {
     }
 
@@ -45,7 +42,7 @@ private:
     void Drag(const Pointer& p);
     void DragLightCentre(const Pointer& p, LampRecord& lamp);
     void DragSelected(const Pointer& p, const PickedComponent& selected);
-    void Release(bool control);
+    void Release();
     void Hover(const Pointer& p);
 
     // The selected lamp while the Lamps tab shows lamps; null otherwise.
@@ -59,7 +56,6 @@ private:
 
     GameState& game_;
     EditorState& editor_;
-    TechClass& tech_;
     EditPanelSelection& panel_;
     LampMapQueries& lampMaps_;
 };

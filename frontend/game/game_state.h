@@ -6,6 +6,7 @@
 
 #include "frontend/game/layout_records.h"
 #include "frontend/game/machine_info.h"
+#include "frontend/game/machine_input.h"
 #include "frontend/game/pop_up_menus.h"
 #include "frontend/game/press_owner.h"
 #include "frontend/game/top_menu.h"
@@ -45,9 +46,10 @@ struct GameState {
     uint8_t panelClosing = 0;
 
     uint8_t cursorType = cursor_type::kNormal;
-    uint8_t statusLed = 0;   // the machine's status LED, polled every frame
-    uint8_t mouseLatch = 0;  // the left button was down at the end of the last mouse handling
-    PressOwner press;        // where the left press under way began
+    uint8_t statusLed = 0;      // the machine's status LED, polled every frame
+    uint8_t mouseLatch = 0;     // the left button was down at the end of the last mouse handling
+    PressOwner press;           // where the left press under way began
+    MachineInput machineInput;  // the switches and coins asked for in this frame
     float screenWidth = 0, screenHeight = 0;
     uint8_t fullscreen = 0;
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "frontend/game/play_controls.h"
-#include "frontend/game/tech_class.h"
 
 namespace {
 
@@ -75,10 +74,10 @@ void KeyboardHandler::PlayKeys(const InputSnapshot& input)
     const LayoutRecords& records = state_.records;
     for (const LampRecord& lamp : records.lamps)
         if (lamp.hasKey && lamp.isSwitchButton && input.KeyDown(lamp.keyCode))
-            tech_.TurnSwitchOn(lamp.switchNumber);
+            state_.machineInput.HoldSwitch(lamp.switchNumber);
     for (int c = 0; c < kCoinLampCount; ++c) {
         const CoinLampRecord& lamp = records.coinLamps[c];
-        if (lamp.hasKey && input.KeyDown(lamp.keyCode)) InsertCoin(records, tech_, c);
+        if (lamp.hasKey && input.KeyDown(lamp.keyCode)) state_.machineInput.InsertCoin(c);
     }
 }
 

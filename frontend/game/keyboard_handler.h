@@ -8,8 +8,6 @@
 #include "frontend/game/game_state.h"
 #include "frontend/game/input_snapshot.h"
 
-class TechClass;
-
 // Milliseconds since each key last acted in edit mode; every frame adds its time to all 256.
 struct KeyHoldTimers {
     float ms[256] = {};
@@ -20,9 +18,9 @@ KeyHoldTimers& ProgramKeyHoldTimers();
 
 class KeyboardHandler {
 public:
-    KeyboardHandler(GameState& state, TechClass& tech, EditModeKeys& editor,
-                    KeyHoldTimers& timers = ProgramKeyHoldTimers())
-        : state_(state), tech_(tech), editor_(editor), timers_(timers)
+    // Play keys hold their switches and insert their coins through the game state's machine input.
+    KeyboardHandler(GameState& state, EditModeKeys& editor, KeyHoldTimers& timers = ProgramKeyHoldTimers())
+        : state_(state), editor_(editor), timers_(timers)
     {
     }
 
@@ -36,7 +34,6 @@ private:
     void ResetActedTimers();
 
     GameState& state_;
-    TechClass& tech_;
     EditModeKeys& editor_;
     KeyHoldTimers& timers_;
     bool acted_[256] = {};

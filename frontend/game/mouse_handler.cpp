@@ -10,8 +10,6 @@ uint8_t MouseHandler::Frame(const InputSnapshot& input, float frameTimeMs)
 {
     // The mode at the start decides the whole call, even when the Edit menu changes it below.
     const bool editMode = state_.editMode != 0;
-    ReleaseSwitchButtons(state_.records, tech_);
-
     PressOwner& press = state_.press;
     press.Begin(input.leftDown);
     TopMenuState& menu = state_.topMenu;
@@ -84,10 +82,10 @@ void MouseHandler::PlayMode(const InputSnapshot& input)
         state_.cursorType = cursor_type::kNormal;
         if (const int lamp = SwitchButtonAt(records, mx, my); lamp != kNoComponent) {
             state_.cursorType = cursor_type::kSwitchButtonPressed;
-            tech_.TurnSwitchOn(records.lamps[lamp].switchNumber);
+            state_.machineInput.HoldSwitch(records.lamps[lamp].switchNumber);
         } else if (const int coinLamp = ShownCoinLampAt(records, mx, my); coinLamp != kNoComponent) {
             state_.cursorType = cursor_type::kCoinSlotPressed;
-            if (state_.mouseLatch == 0) InsertCoin(records, tech_, coinLamp);
+            if (state_.mouseLatch == 0) state_.machineInput.InsertCoin(coinLamp);
         }
         state_.mouseLatch = 1;
         return;
@@ -96,7 +94,6 @@ void MouseHandler::PlayMode(const InputSnapshot& input)
     if (state_.mouseLatch == 0) {
         state_.cursorType = CursorOver(mx, my, cursor_type::kSwitchButton, cursor_type::kCoinSlot);
     } else {
-        ReleaseSwitchButtons(records, tech_);
         state_.cursorType =
             CursorOver(mx, my, cursor_type::kSwitchButtonPressed, cursor_type::kCoinSlotPressed);
     }

@@ -1,5 +1,6 @@
-// The game screen's mouse: the switch release, the menu bar and its actions, the pop-up menus, and in play mode
-// the switch buttons, coin slots and the coin pop-up; edit mode hands the layout's mouse to the editor.
+// The game screen's mouse: the menu bar and its actions, the pop-up menus, and in play mode the switch buttons,
+// coin slots and the coin pop-up; edit mode hands the layout's mouse to the editor. Switches and coins go to
+// the game state's machine input.
 #pragma once
 
 #include <cstdint>

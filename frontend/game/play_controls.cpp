@@ -31,12 +31,6 @@ int ShownCoinLampAt(const LayoutRecords& records, int mouseX, int mouseY)
     return kNoComponent;
 }
 
-void ReleaseSwitchButtons(const LayoutRecords& records, TechClass& tech)
-{
-    for (const LampRecord& lamp : records.lamps)
-        if (lamp.isSwitchButton) tech.TurnSwitchOff(lamp.switchNumber);
-}
-
 void InsertCoin(const LayoutRecords& records, TechClass& tech, int coinLamp)
 {
     const uint8_t slot = records.coinLamps[coinLamp].coin;

@@ -16,8 +16,6 @@ int SwitchButtonAt(const LayoutRecords& records, int mouseX, int mouseY);
 // The first shown coin lamp under the mouse, kNoComponent when none.
 int ShownCoinLampAt(const LayoutRecords& records, int mouseX, int mouseY);
 
-// Opens the switch of every switch-button lamp; a held button or key closes its switch again later in the frame.
-void ReleaseSwitchButtons(const LayoutRecords& records, TechClass& tech);
 // One coin of the lamp's coin slot into every mechanism input wired to coin lamp `coinLamp`, in mechanism
 // order. A coin slot beyond the mechanism's six inserts nothing.
 void InsertCoin(const LayoutRecords& records, TechClass& tech, int coinLamp);

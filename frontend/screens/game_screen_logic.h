@@ -29,21 +29,23 @@ struct GameScreenLogic {
           lampMaps(images),
           regions(images, game.lampsPopUp, lampMaps, std::move(reloadLayer)),
           selection(game, editor, tech),
-          editorMouse(game, editor, tech, selection, lampMaps),
+          editorMouse(game, editor, selection, lampMaps),
           typing(game, editor, tech),
           actions(game.records),
           mouse(game, tech, editorMouse, regions, folder, owner),
-          keyboard(game, tech, typing),
+          keyboard(game, typing),
           panel(game, editor, tech, actions),
           dialog(owner),
           importPopUps(game, {editor, images, dialog, pictures}),
-          game(game)
+          game(game),
+          tech(tech)
     {
     }
 
     // One frame after the machine has run and its outputs are read: the import pop-ups, which take the whole
     // frame while one is open; else the mouse with the menu bar and the pop-up menus, the keyboard and the
-    // edit panel, in that order. A frame_result.
+    // edit panel, in that order. Then the switches and coins they asked for reach the core, for its next run.
+    // A frame_result.
     int Frame(const InputSnapshot& input, float frameTimeMs);
 
     LayoutImages images;
@@ -59,4 +61,9 @@ struct GameScreenLogic {
     platform::FileDialog dialog;  // one for the screen's life: scripted answers are taken in order
     ImportPopUps importPopUps;
     GameState& game;
+    TechClass& tech;
+
+private:
+    int ImportPopUpFrame(const InputSnapshot& input);
+    int ScreenFrame(const InputSnapshot& input, float frameTimeMs);
 };

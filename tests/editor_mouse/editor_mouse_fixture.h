@@ -89,6 +89,7 @@ protected:
         input.leftDown = left;
         input.rightDown = right;
         mouse.HandleEditMouse(input);
+        game->machineInput.ApplyTo(game->records, tech);
     }
     // A press and its release at one point.
     void Click(float x, float y, int keys = kPlain)
@@ -128,7 +129,7 @@ protected:
     TechClass tech{cores.Opener("full")};
     RecordingPanel panel{*editor};
     FakeLampMaps maps;
-    EditorMouse mouse{*game, *editor, tech, panel, maps};
+    EditorMouse mouse{*game, *editor, panel, maps};
 };
 
 inline bool operator==(const LayoutRect& a, const LayoutRect& b)

@@ -75,6 +75,7 @@ TEST_F(LampTest, AControlClickOnASwitchButtonClosesItsSwitchForOneRun)
         input.mouseY = ScreenY(110);
         input.leftDown = left;
         handler.Frame(input, 16.0f);
+        game->machineInput.ApplyTo(game->records, tech);
         return TakeCoreCalls();
     };
     PlaceLamp(8, {100, 100, 20, 20});
@@ -84,11 +85,10 @@ TEST_F(LampTest, AControlClickOnASwitchButtonClosesItsSwitchForOneRun)
     game->records.lamps[12].switchNumber = 40;
 
     using Calls = std::vector<std::string>;
-    EXPECT_EQ(frame(true), (Calls{"TurnSwitchOff(33)", "TurnSwitchOff(40)", "TurnSwitchOn(33)"}));
+    EXPECT_EQ(frame(true), (Calls{"TurnSwitchOn(33)", "TurnSwitchOff(40)"}));
     EXPECT_EQ(game->cursorType, cursor_type::kSwitchButtonPressed);
     EXPECT_EQ(frame(true), (Calls{"TurnSwitchOff(33)", "TurnSwitchOff(40)"})) << "held: not closed again";
-    EXPECT_EQ(frame(false),
-              (Calls{"TurnSwitchOff(33)", "TurnSwitchOff(40)", "TurnSwitchOff(33)", "TurnSwitchOff(40)"}));
+    EXPECT_EQ(frame(false), (Calls{"TurnSwitchOff(33)", "TurnSwitchOff(40)"}));
     EXPECT_TRUE(panel.calls.empty()) << "nothing is selected";
 }
 

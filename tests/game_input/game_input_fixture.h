@@ -46,6 +46,9 @@ protected:
         state->records.view = ViewTransform{10.0f, 20.0f, 2.0f, 5.0f, -5.0f};
     }
 
+    // The end of a game screen frame: the switches and coins asked for reach the core.
+    void ApplyMachineInput() { state->machineInput.ApplyTo(state->records, tech); }
+
     // The core's calls since the last look.
     std::vector<std::string> TakeCalls()
     {

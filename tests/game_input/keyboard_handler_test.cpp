@@ -16,7 +16,12 @@ constexpr uint8_t kPageDown = 0xD1;
 
 class KeyboardTest : public GameInputTest {
 protected:
-    uint8_t Frame(float ms = 25.0f) { return handler.Frame(Snapshot(), ms); }
+    uint8_t Frame(float ms = 25.0f)
+    {
+        const uint8_t result = handler.Frame(Snapshot(), ms);
+        ApplyMachineInput();
+        return result;
+    }
     void Hold(std::initializer_list<uint8_t> codes)
     {
         for (uint8_t code : codes) keys[code] = 0x80;
@@ -28,7 +33,7 @@ protected:
     }
 
     KeyHoldTimers timers;
-    KeyboardHandler handler{*state, tech, editor, timers};
+    KeyboardHandler handler{*state, editor, timers};
 };
 
 TEST_F(KeyboardTest, PlayKeysPressSwitchesAndInsertCoinsEveryFrameWithoutModifiers)
@@ -56,11 +61,13 @@ TEST_F(KeyboardTest, PlayKeysPressSwitchesAndInsertCoinsEveryFrameWithoutModifie
     };
     const Case cases[] = {
         {"switch key", {kKeyA}, {"TurnSwitchOn(17)"}},
-        {"coin key, both mechanisms in order", {kKeyF}, {"CoinIn(1,4,14)", "CoinIn(3,4,14)"}},
+        {"coin key, both mechanisms in order",
+         {kKeyF},
+         {"TurnSwitchOff(17)", "CoinIn(1,4,14)", "CoinIn(3,4,14)"}},
         {"both", {kKeyA, kKeyF}, {"TurnSwitchOn(17)", "CoinIn(1,4,14)", "CoinIn(3,4,14)"}},
-        {"with Shift", {kKeyA, kKeyF, InputSnapshot::kLeftShift}, {}},
-        {"with right Shift", {kKeyA, kKeyF, InputSnapshot::kRightShift}, {}},
-        {"with Control", {kKeyA, kKeyF, InputSnapshot::kRightControl}, {}},
+        {"with Shift", {kKeyA, kKeyF, InputSnapshot::kLeftShift}, {"TurnSwitchOff(17)"}},
+        {"with right Shift", {kKeyA, kKeyF, InputSnapshot::kRightShift}, {"TurnSwitchOff(17)"}},
+        {"with Control", {kKeyA, kKeyF, InputSnapshot::kRightControl}, {"TurnSwitchOff(17)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,9 @@ class MouseTest : public GameInputTest {
 protected:
     uint8_t Frame(int x, int y, bool left = false, bool right = false)
     {
-        return handler.Frame(Snapshot(x, y, left, right), 20.0f);
+        const uint8_t result = handler.Frame(Snapshot(x, y, left, right), 20.0f);
+        ApplyMachineInput();
+        return result;
     }
 
     TemporaryTree tree;
@@ -39,13 +41,11 @@ TEST_F(MouseTest, ASwitchButtonIsClosedAtEveryRunWhileHeldAndOpensWhenLetGo)
     for (int frame = 0; frame < 2; ++frame) {
         Frame(kInside, kInside, true);
         EXPECT_EQ(state->cursorType, cursor_type::kSwitchButtonPressed);
-        EXPECT_EQ(TakeCalls(),
-                  (std::vector<std::string>{"TurnSwitchOff(27)", "TurnSwitchOff(29)", "TurnSwitchOn(29)"}));
+        EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOff(27)", "TurnSwitchOn(29)"}));
     }
     Frame(kInside, kInside);  // the release
     EXPECT_EQ(state->cursorType, cursor_type::kSwitchButtonPressed);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOff(27)", "TurnSwitchOff(29)",
-                                                     "TurnSwitchOff(27)", "TurnSwitchOff(29)"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOff(27)", "TurnSwitchOff(29)"}));
     EXPECT_EQ(state->mouseLatch, 0);
     Frame(kInside, kInside);
     EXPECT_EQ(state->cursorType, cursor_type::kSwitchButton);
@@ -87,7 +87,7 @@ TEST_F(MouseTest, ACoinSlotInsertsOneCoinPerPressIntoEveryWiredInput)
     state->records.lamps[3].isSwitchButton = 1;
     Place(state->records.lamps[3]);
     Frame(kInside, kInside, true);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOff(0)", "TurnSwitchOn(0)"}));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOn(0)"}));
 }
 
 TEST_F(MouseTest, ARightClickOnAShownCoinLampOpensTheCoinPopUpThereAndElsewhereHidesIt)
