@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "frontend/game/layout_records.h"
 #include "frontend/game/machine_info.h"
@@ -23,6 +24,10 @@ constexpr uint8_t kCoinSlot = 9;
 constexpr uint8_t kCoinSlotPressed = 10;
 constexpr uint8_t kLightCentre = 20;
 }  // namespace cursor_type
+
+// Asks the screen manager for the main menu (the File menu's item, Escape in edit mode); the game screen is left
+// once its frame is over.
+using LeaveToMainMenu = std::function<void()>;
 
 // How far the layout has loaded; the loading screen draws it.
 struct LoadingProgress {
@@ -52,8 +57,4 @@ struct GameState {
     MachineInput machineInput;  // the switches and coins asked for in this frame
     float screenWidth = 0, screenHeight = 0;
     uint8_t fullscreen = 0;
-
-    // Set by a handler that leaves for the main menu; the screen then asks the screen manager to switch and
-    // returns 127 from Frame.
-    bool leaveToMainMenu = false;
 };

@@ -54,19 +54,17 @@ KeyHoldTimers& ProgramKeyHoldTimers()
     return timers;
 }
 
-uint8_t KeyboardHandler::Frame(const InputSnapshot& input, float frameTimeMs)
+void KeyboardHandler::Frame(const InputSnapshot& input, float frameTimeMs)
 {
     const bool shift = input.ShiftDown();
     const int mode = (state_.editMode ? 4 : 0) + (input.ControlDown() ? 2 : 0) + (shift ? 1 : 0);
     for (float& timer : timers_.ms) timer += frameTimeMs;
     std::memset(acted_, 0, sizeof(acted_));
 
-    if (mode == 0) {
+    if (mode == 0)
         PlayKeys(input);
-        return 1;
-    }
-    if (mode != 4 && mode != 5) return 1;
-    return EditKeys(input);
+    else if (mode == 4 || mode == 5)
+        EditKeys(input);
 }
 
 void KeyboardHandler::PlayKeys(const InputSnapshot& input)
@@ -81,7 +79,7 @@ void KeyboardHandler::PlayKeys(const InputSnapshot& input)
     }
 }
 
-uint8_t KeyboardHandler::EditKeys(const InputSnapshot& input)
+void KeyboardHandler::EditKeys(const InputSnapshot& input)
 {
     const bool shift = input.ShiftDown();
     for (int k = 0; k < 256; ++k) {
@@ -93,16 +91,16 @@ uint8_t KeyboardHandler::EditKeys(const InputSnapshot& input)
         if (code == kTab) {
             editor_.FocusNextField();
             ResetActedTimers();
-            return 1;
+            return;
         }
         if (code == kEscape) {
-            state_.leaveToMainMenu = true;
-            return 127;
+            leave_();
+            return;
         }
         // A held view key acts every frame: no timer goes back to 0, not even those of keys typed before it.
         if (const ViewKey* key = FindViewKey(code)) {
             MoveView(state_.records.view, *key);
-            return 1;
+            return;
         }
         editor_.TypeKey(code, shift);
     }
@@ -111,7 +109,6 @@ uint8_t KeyboardHandler::EditKeys(const InputSnapshot& input)
         editor_.Backspace();
     }
     ResetActedTimers();
-    return 1;
 }
 
 void KeyboardHandler::ResetActedTimers()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "frontend/game/edit_mode_keys.h"
 #include "frontend/game/game_state.h"
@@ -19,22 +20,24 @@ KeyHoldTimers& ProgramKeyHoldTimers();
 class KeyboardHandler {
 public:
     // Play keys hold their switches and insert their coins through the game state's machine input.
-    KeyboardHandler(GameState& state, EditModeKeys& editor, KeyHoldTimers& timers = ProgramKeyHoldTimers())
-        : state_(state), editor_(editor), timers_(timers)
+    // `leave` is what Escape asks for in edit mode.
+    KeyboardHandler(GameState& state, EditModeKeys& editor, LeaveToMainMenu leave,
+                    KeyHoldTimers& timers = ProgramKeyHoldTimers())
+        : state_(state), editor_(editor), leave_(std::move(leave)), timers_(timers)
     {
     }
 
-    // 1 to go on; 127 when Escape in edit mode leaves for the main menu (GameState::leaveToMainMenu is set
-    // and nothing else has run).
-    uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+    // Once Escape has asked for the main menu in edit mode, no other key acts.
+    void Frame(const InputSnapshot& input, float frameTimeMs);
 
 private:
     void PlayKeys(const InputSnapshot& input);
-    uint8_t EditKeys(const InputSnapshot& input);
+    void EditKeys(const InputSnapshot& input);
     void ResetActedTimers();
 
     GameState& state_;
     EditModeKeys& editor_;
+    LeaveToMainMenu leave_;
     KeyHoldTimers& timers_;
     bool acted_[256] = {};
 };

@@ -6,7 +6,7 @@
 #include "frontend/game/tech_class.h"
 #include "platform/message_box.h"
 
-uint8_t MouseHandler::Frame(const InputSnapshot& input, float frameTimeMs)
+void MouseHandler::Frame(const InputSnapshot& input, float frameTimeMs)
 {
     // The mode at the start decides the whole call, even when the Edit menu changes it below.
     const bool editMode = state_.editMode != 0;
@@ -19,14 +19,13 @@ uint8_t MouseHandler::Frame(const InputSnapshot& input, float frameTimeMs)
     press.Offer(PressLayer::PopUp, PopUpMenusUnderMouse(state_, input.mouseX, input.mouseY));
     RunPopUpMenus(state_, press.For(PressLayer::PopUp, input), regions_);
     press.Offer(PressLayer::Layout, true);
-    if (!Act(TakeTopMenuAction(menu))) return 127;
+    if (!Act(TakeTopMenuAction(menu))) return;
 
     const InputSnapshot layout = press.For(PressLayer::Layout, input);
     if (editMode)
         editor_.HandleEditMouse(layout);
     else
         PlayMode(layout);
-    return 1;
 }
 
 bool MouseHandler::Act(TopMenuAction action)
@@ -36,7 +35,7 @@ bool MouseHandler::Act(TopMenuAction action)
             SaveLayout();
             break;
         case TopMenuAction::LeaveToMainMenu:
-            state_.leaveToMainMenu = true;
+            leave_();
             return false;
         case TopMenuAction::LoadState:
             tech_.LoadState();

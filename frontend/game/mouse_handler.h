@@ -21,21 +21,23 @@ class Window;
 class MouseHandler {
 public:
     // `layoutFolder` ends in '/'; the File menu saves the layout there. `owner` owns the message boxes.
+    // `leave` is what the File menu's main menu item asks for.
     MouseHandler(GameState& state, TechClass& tech, EditModeMouse& editor, LampRegionActions& regions,
-                 std::string layoutFolder, const platform::Window* owner)
+                 std::string layoutFolder, const platform::Window* owner, LeaveToMainMenu leave)
         : state_(state),
           tech_(tech),
           editor_(editor),
           regions_(regions),
           layoutFolder_(std::move(layoutFolder)),
-          owner_(owner)
+          owner_(owner),
+          leave_(std::move(leave))
     {
     }
 
-    // 1 to go on; 127 when the File menu leaves for the main menu (GameState::leaveToMainMenu is set). A left
-    // press belongs to the menu bar, a pop-up menu or the layout, whichever is on top where it began
-    // (GameState::press); the edit panel takes the layout's share.
-    uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+    // A left press belongs to the menu bar, a pop-up menu or the layout, whichever is on top where it began
+    // (GameState::press); the edit panel takes the layout's share. Once the File menu has asked for the main
+    // menu nothing else of the mouse runs.
+    void Frame(const InputSnapshot& input, float frameTimeMs);
 
 private:
     // False when the action leaves the game screen.
@@ -50,4 +52,5 @@ private:
     LampRegionActions& regions_;
     std::string layoutFolder_;
     const platform::Window* owner_;
+    LeaveToMainMenu leave_;
 };

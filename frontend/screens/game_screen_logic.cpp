@@ -18,11 +18,9 @@ int GameScreenLogic::ImportPopUpFrame(const InputSnapshot& input)
 
 int GameScreenLogic::ScreenFrame(const InputSnapshot& input, float frameTimeMs)
 {
-    const uint8_t mouseResult = mouse.Frame(input, frameTimeMs);
+    mouse.Frame(input, frameTimeMs);
     // The editor mouse keeps a lamp map only while the right button is held over the layout.
     if (!input.rightDown) lampMaps.Drop();
-    if (mouseResult != frame_result::kGoOn) return mouseResult;
-    const uint8_t keys = keyboard.Frame(input, frameTimeMs);
-    if (keys != frame_result::kGoOn) return keys;
+    keyboard.Frame(input, frameTimeMs);
     return panel.Frame(game.press.For(PressLayer::Layout, input), frameTimeMs);
 }

@@ -21,10 +21,12 @@
 // them in the frame's order.
 struct GameScreenLogic {
     // `folder` is the layout folder (ending in '/'); `reloadLayer` shows a lamp layer's lit picture again after
-    // a region edit changed its file; `pictures` shows the import pop-ups' changed pictures again.
+    // a region edit changed its file; `pictures` shows the import pop-ups' changed pictures again; `leave` asks
+    // the screen manager for the main menu.
     GameScreenLogic(GameState& game, EditorState& editor, TechClass& tech, ImageSlotPool& pool,
                     const std::string& folder, const platform::Window* owner,
-                    LampRegionEditor::ReloadLayer reloadLayer, PictureReloads& pictures)
+                    LampRegionEditor::ReloadLayer reloadLayer, PictureReloads& pictures,
+                    LeaveToMainMenu leave)
         : images(pool, folder, owner),
           lampMaps(images),
           regions(images, game.lampsPopUp, lampMaps, std::move(reloadLayer)),
@@ -32,8 +34,8 @@ struct GameScreenLogic {
           editorMouse(game, editor, selection, lampMaps),
           typing(game, editor, tech),
           actions(game.records),
-          mouse(game, tech, editorMouse, regions, folder, owner),
-          keyboard(game, typing),
+          mouse(game, tech, editorMouse, regions, folder, owner, leave),
+          keyboard(game, typing, leave),
           panel(game, editor, tech, actions),
           dialog(owner),
           importPopUps(game, {editor, images, dialog, pictures}),

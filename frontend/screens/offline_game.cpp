@@ -135,7 +135,7 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
             [this](int layer) {
                 ReloadLayoutBitmap(LayoutImageIndex(PictureName(LayoutPicture::LampsOn, layer)));
             },
-            *graphics_);
+            *graphics_, [this] { LeaveToMainMenu(); });
         loading.stage = loading_stage::kEditor;
         InitializeEditor();
         loading.stage = loading_stage::kLampsOff;
@@ -322,16 +322,13 @@ int OfflineGameClass::Frame(float frameTimeMs)
     step_.Run(*tech_);
     PollCoreOutputs(*tech_, game_->records, game_->statusLed);
     const int result = logic_->Frame(SnapshotOf(context_.input), frameTimeMs);
-    if (result == frame_result::kSwitched) return LeaveToMainMenu();
     if (context_.input) context_.input->cursorType = game_->cursorType;
     return result;
 }
 
-int OfflineGameClass::LeaveToMainMenu()
+void OfflineGameClass::LeaveToMainMenu()
 {
-    game_->leaveToMainMenu = false;
-    context_.gfx->SetState(screen_state::kMainMenu);
-    return frame_result::kSwitched;
+    if (context_.gfx) context_.gfx->SetState(screen_state::kMainMenu);
 }
 
 bool OfflineGameClass::Render(DeviceContext* /*context*/)

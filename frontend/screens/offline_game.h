@@ -34,7 +34,8 @@ public:
     ~OfflineGameClass() override;
 
     bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
-    // 1 to go on; 127 when the screen asked for the main menu (the switch happens once Frame has returned).
+    // A frame_result. The File menu's main menu item and Escape in edit mode ask the screen manager for the
+    // main menu, which switches once Frame has returned.
     int Frame(float frameTimeMs) override;
     bool Render(DeviceContext* context) override;
     void Shutdown() override;
@@ -75,8 +76,8 @@ private:
     // Makes one layout picture's object from `name` in the layout folder (`again`: the object exists and keeps
     // its picture when the file cannot be loaded), reporting a failure.
     void MakeLayoutBitmap(int image, const std::string& name, bool again = false);
-    // Asks the screen manager for the main menu once a handler has left the game screen.
-    int LeaveToMainMenu();
+    // The File menu's main menu item and Escape in edit mode: the screen manager switches once Frame is over.
+    void LeaveToMainMenu();
 
     ScreenContext context_;
     GameScreenGraphicsFactory makeGraphics_;

@@ -8,13 +8,13 @@ class Window;
 
 // Results of Screen::Frame. Every non-zero result goes on.
 namespace frame_result {
-constexpr int kFailed = 0;      // the program ends with a failure
-constexpr int kGoOn = 1;        //
-constexpr int kSwitched = 127;  // the screen asked for another state during this frame
+constexpr int kFailed = 0;  // the program ends with a failure
+constexpr int kGoOn = 1;
 }  // namespace frame_result
 
-// Created and initialised when its state is entered, shut down and deleted when it is left. A switch that a
-// screen asks for inside its Frame takes effect after that Frame has returned; the screen is not called again.
+// Created and initialised when its state is entered, shut down and deleted when it is left. A screen leaves by
+// asking the screen manager for another state (GfxManagement::SetState) inside its Frame; the switch takes
+// effect after that Frame has returned, and the screen is not called again.
 class Screen {
 public:
     virtual ~Screen() = default;

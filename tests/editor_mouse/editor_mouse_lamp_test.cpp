@@ -65,7 +65,7 @@ struct NoRegionActions : LampRegionActions {
 TEST_F(LampTest, AControlClickOnASwitchButtonClosesItsSwitchForOneRun)
 {
     NoRegionActions regions;
-    MouseHandler handler{*game, tech, mouse, regions, "", nullptr};
+    MouseHandler handler{*game, tech, mouse, regions, "", nullptr, [] {}};
     const auto frame = [&](bool left) {
         uint8_t keys[256] = {};
         keys[InputSnapshot::kLeftControl] = 0x80;

@@ -203,19 +203,33 @@ TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
     game->Shutdown();  // twice is harmless
 }
 
-// Leaving from inside a frame (here Escape in edit mode) asks for the main menu, which the screen manager
-// switches to once Frame has returned; Frame says so with 127.
-TEST_F(GameScreenTest, LeavingForTheMainMenuAsksForItAndReturns127)
+// The game screen leaves as every screen does: it asks the screen manager for the main menu, which switches
+// once Frame has returned; the frame itself goes on to its end.
+TEST_F(GameScreenTest, EscapeInEditModeAndTheFileMenuAskForTheMainMenu)
 {
     auto game = MakeGame();
     ASSERT_TRUE(game->Initialize(nullptr, 1280, 800));
-    // A key acts in edit mode once it has rested for 200 ms.
-    for (int frame = 0; frame < 15; ++frame) EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
-    game->Game().editMode = 1;
-    input.keys[0x01] = 0x80;
-    EXPECT_EQ(game->Frame(16), frame_result::kSwitched);
+    auto frame = [&](int x, int y, bool left = false) {
+        input.mouseX = x;
+        input.mouseY = y;
+        input.mouseState.buttons[0] = left ? 0x80 : 0;
+        EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+    };
+    // File > Main menu: the bar slides in, the File drop-down opens, its second item is clicked.
+    for (int i = 0; i < 30; ++i) frame(20, 10);
+    frame(20, 55);
+    frame(20, 55, true);
+    EXPECT_TRUE(gfx.asked.empty());
+    frame(20, 55);
     EXPECT_EQ(gfx.asked, std::vector<uint8_t>{2});
-    EXPECT_FALSE(game->Game().leaveToMainMenu);
+
+    // Escape in edit mode, once it has rested for 200 ms.
+    gfx.asked.clear();
+    game->Game().editMode = 1;
+    frame(600, 600);
+    input.keys[0x01] = 0x80;
+    frame(600, 600);
+    EXPECT_EQ(gfx.asked, std::vector<uint8_t>{2});
 }
 
 // An opening that fails (its sound ROM missing, or no core library) never saves over the layout's RAM: its

@@ -138,7 +138,6 @@ TEST_F(Switcher, AnyNonZeroFrameResultGoesOnAndZeroIsAFailure)
 
 TEST_F(Switcher, ASwitchAskedForInsideFrameWaitsUntilFrameHasReturned)
 {
-    factory.frameResult = 127;
     factory.actions[254] = [&] {
         EXPECT_TRUE(switcher.SetState(3));
         EXPECT_TRUE(switcher.SetState(2));  // the last request counts

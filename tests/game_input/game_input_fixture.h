@@ -92,5 +92,7 @@ protected:
     FakeCores cores;
     TechClass tech{cores.Opener("full")};
     RecordingEditor editor;
+    int leaves = 0;  // the times the main menu was asked for
+    LeaveToMainMenu leave = [this] { ++leaves; };
     uint8_t keys[256] = {};
 };

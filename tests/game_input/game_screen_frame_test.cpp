@@ -67,8 +67,8 @@ protected:
     ImageSlotPool pool;
     TemporaryTree tree;
     NoPictures pictures;
-    std::vector<std::string> left;  // the screens asked for
-    GameScreenLogic logic{*state, *edit, tech, pool, tree.Folder("layout"), nullptr, [](int) {}, pictures};
+    GameScreenLogic logic{*state,  *edit,      tech,     pool, tree.Folder("layout"),
+                          nullptr, [](int) {}, pictures, leave};
 };
 
 // A coin slot and a switch button lie under the coin pop-up's first item.
@@ -194,7 +194,7 @@ TEST_F(EditPopUpTest, ADragFromTheLayoutEndsOverTheMenuWithoutChoosingAnItem)
     Frame(110, 110, true);
     OpenMenuAt(20, 55, true);
     EXPECT_EQ(Frame(20, 55), frame_result::kGoOn);
-    EXPECT_FALSE(state->leaveToMainMenu);
+    EXPECT_EQ(leaves, 0);
     EXPECT_EQ(state->topMenu.openMenu, 1) << "the menu was open under the mouse";
 }
 

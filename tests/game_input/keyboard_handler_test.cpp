@@ -16,11 +16,10 @@ constexpr uint8_t kPageDown = 0xD1;
 
 class KeyboardTest : public GameInputTest {
 protected:
-    uint8_t Frame(float ms = 25.0f)
+    void Frame(float ms = 25.0f)
     {
-        const uint8_t result = handler.Frame(Snapshot(), ms);
+        handler.Frame(Snapshot(), ms);
         ApplyMachineInput();
-        return result;
     }
     void Hold(std::initializer_list<uint8_t> codes)
     {
@@ -33,7 +32,7 @@ protected:
     }
 
     KeyHoldTimers timers;
-    KeyboardHandler handler{*state, editor, timers};
+    KeyboardHandler handler{*state, editor, leave, timers};
 };
 
 TEST_F(KeyboardTest, PlayKeysPressSwitchesAndInsertCoinsEveryFrameWithoutModifiers)
@@ -74,7 +73,7 @@ TEST_F(KeyboardTest, PlayKeysPressSwitchesAndInsertCoinsEveryFrameWithoutModifie
         std::fill(std::begin(keys), std::end(keys), 0);
         for (uint8_t code : c.held) keys[code] = 0x80;
         for (int frame = 0; frame < 2; ++frame) {
-            EXPECT_EQ(Frame(), 1);
+            Frame();
             EXPECT_EQ(TakeCalls(), c.calls) << "frame " << frame;
         }
     }
@@ -103,8 +102,8 @@ TEST_F(KeyboardTest, EscapeInEditModeLeavesAndNothingElseRuns)
     state->editMode = 1;
     Rested();
     Hold({0x01, 0x0F, kKeyQ, kUp});
-    EXPECT_EQ(Frame(), 127);
-    EXPECT_TRUE(state->leaveToMainMenu);
+    Frame();
+    EXPECT_EQ(leaves, 1);
     EXPECT_TRUE(editor.calls.empty());
     EXPECT_EQ(state->records.view.originY, 20.0f) << "unmoved";
     EXPECT_TRUE(TakeCalls().empty());
@@ -117,8 +116,8 @@ TEST_F(KeyboardTest, ControlInEditModeDisablesEveryKey)
         Rested();
         std::fill(std::begin(keys), std::end(keys), 0);
         Hold({control, 0x01, kKeyQ, 0x0E, kUp});
-        EXPECT_EQ(Frame(), 1);
-        EXPECT_FALSE(state->leaveToMainMenu);
+        Frame();
+        EXPECT_EQ(leaves, 0);
         EXPECT_TRUE(editor.calls.empty());
         EXPECT_EQ(state->records.view.originY, 20.0f) << "unmoved";
     }
@@ -151,7 +150,7 @@ TEST_F(KeyboardTest, KeysTypeInScanCodeOrderWithShiftTypedToo)
     state->editMode = 1;
     Rested();
     Hold({InputSnapshot::kLeftShift, kKeyF, kKey1});
-    EXPECT_EQ(Frame(), 1);
+    Frame();
     EXPECT_EQ(editor.calls,
               (std::vector<std::string>{"TypeKey(2,shift)", "TypeKey(33,shift)", "TypeKey(42,shift)"}));
     EXPECT_EQ(timers.ms[kKeyF], 0.0f);
@@ -164,7 +163,7 @@ TEST_F(KeyboardTest, TabMovesTheFocusAfterTheLowerKeysAndEndsTheCall)
     state->editMode = 1;
     Rested();
     Hold({kKey1, 0x0F, kKeyQ});
-    EXPECT_EQ(Frame(), 1);
+    Frame();
     EXPECT_EQ(editor.calls, (std::vector<std::string>{"TypeKey(2)", "FocusNextField"}));
     EXPECT_EQ(timers.ms[kKey1], 0.0f);
     EXPECT_EQ(timers.ms[0x0F], 0.0f);

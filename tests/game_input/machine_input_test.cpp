@@ -50,9 +50,9 @@ protected:
     {
         state = std::make_unique<GameState>();
         *state = reference;
-        MouseHandler mouse{*state, tech, editor, editor, "", nullptr};
+        MouseHandler mouse{*state, tech, editor, editor, "", nullptr, leave};
         KeyHoldTimers timers;
-        KeyboardHandler keyboard{*state, editor, timers};
+        KeyboardHandler keyboard{*state, editor, leave, timers};
         std::vector<std::vector<std::string>> calls;
         TakeCalls();
         for (const Step& step : steps) {

@@ -15,16 +15,15 @@ constexpr int kInside = 40;  // a screen point inside every placed component
 
 class MouseTest : public GameInputTest {
 protected:
-    uint8_t Frame(int x, int y, bool left = false, bool right = false)
+    void Frame(int x, int y, bool left = false, bool right = false)
     {
-        const uint8_t result = handler.Frame(Snapshot(x, y, left, right), 20.0f);
+        handler.Frame(Snapshot(x, y, left, right), 20.0f);
         ApplyMachineInput();
-        return result;
     }
 
     TemporaryTree tree;
     std::string folder = tree.Folder("layout");
-    MouseHandler handler{*state, tech, editor, editor, folder, nullptr};
+    MouseHandler handler{*state, tech, editor, editor, folder, nullptr, leave};
 };
 
 TEST_F(MouseTest, ASwitchButtonIsClosedAtEveryRunWhileHeldAndOpensWhenLetGo)
@@ -127,20 +126,18 @@ class MenuTest : public MouseTest {
 protected:
     void OpenAt(int x, int y)
     {
-        for (int frame = 0; frame < 30; ++frame) ASSERT_EQ(Frame(x, 10), 1);
-        ASSERT_EQ(Frame(x, y), 1);
+        for (int frame = 0; frame < 30; ++frame) Frame(x, 10);
+        Frame(x, y);
         editor.calls.clear();
         TakeCalls();
     }
-    // A press on one item and a release on another; what the release returns.
-    uint8_t Click(int x, int pressY, int releaseY)
+    // A press on one item and a release on another.
+    void Click(int x, int pressY, int releaseY)
     {
         OpenAt(x, pressY);
-        EXPECT_EQ(Frame(x, pressY, true), 1);
-        if (releaseY != pressY) {
-            EXPECT_EQ(Frame(x, releaseY, true), 1);
-        }
-        return Frame(x, releaseY);
+        Frame(x, pressY, true);
+        if (releaseY != pressY) Frame(x, releaseY, true);
+        Frame(x, releaseY);
     }
 };
 
@@ -148,35 +145,35 @@ constexpr int kFileItem1 = 30, kFileItem2 = 55, kFileItem3 = 80;
 
 TEST_F(MenuTest, FileItemTwoLeavesForTheMainMenu)
 {
-    EXPECT_EQ(Click(20, kFileItem1, kFileItem2), 127) << "pressed over item 1, released over item 2";
-    EXPECT_TRUE(state->leaveToMainMenu);
+    Click(20, kFileItem1, kFileItem2);  // pressed over item 1, released over item 2
+    EXPECT_EQ(leaves, 1);
 }
 
 TEST_F(MenuTest, AReleaseOutsideEveryItemDoesNothing)
 {
-    EXPECT_EQ(Click(20, kFileItem2, 10), 1);
-    EXPECT_EQ(Click(20, kFileItem2, 120), 1);
-    EXPECT_FALSE(state->leaveToMainMenu);
+    Click(20, kFileItem2, 10);
+    Click(20, kFileItem2, 120);
+    EXPECT_EQ(leaves, 0);
     EXPECT_FALSE(fs::exists(folder + "TestSave.tst"));
     EXPECT_TRUE(TakeCalls().empty());
 }
 
 TEST_F(MenuTest, FileItemThreeLoadsTheMachineState)
 {
-    EXPECT_EQ(Click(20, kFileItem3, kFileItem3), 1);
+    Click(20, kFileItem3, kFileItem3);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"LoadState()"}));
 }
 
 // The Edit item switches edit mode; the rest of that frame still follows the mode it started with.
 TEST_F(MenuTest, EditItemTogglesEditModeForTheNextFrame)
 {
-    EXPECT_EQ(Click(60, 30, 30), 1);
+    Click(60, 30, 30);
     EXPECT_EQ(state->editMode, 1);
     EXPECT_EQ(state->panelOpening, 1);
     EXPECT_EQ(editor.calls, (std::vector<std::string>{"RefreshLampFields"}));
-    EXPECT_EQ(state->mouseLatch, 0) << "the play-mode release ran in the frame of the click";
+    EXPECT_EQ(state->mouseLatch, 0) << "the press was the menu's: the layout never saw it";
 
-    EXPECT_EQ(Click(60, 30, 30), 1);
+    Click(60, 30, 30);
     EXPECT_EQ(state->editMode, 0);
     EXPECT_EQ(state->panelClosing, 1);
     EXPECT_EQ(editor.calls, (std::vector<std::string>{"HandleEditMouse", "HandleEditMouse"}));
@@ -185,14 +182,14 @@ TEST_F(MenuTest, EditItemTogglesEditModeForTheNextFrame)
 // Where the Edit drop-down overlaps the Options column, Options answers: its items do nothing.
 TEST_F(MenuTest, TheOptionsColumnWinsOverTheEditDropDown)
 {
-    EXPECT_EQ(Click(110, 30, 30), 1);
+    Click(110, 30, 30);
     EXPECT_EQ(state->editMode, 0);
     EXPECT_TRUE(editor.calls.empty());
 }
 
 TEST_F(MenuTest, FileItemOneSavesTheLayout)
 {
-    EXPECT_EQ(Click(20, kFileItem1, kFileItem1), 1);
+    Click(20, kFileItem1, kFileItem1);
     EXPECT_EQ(ReadBytes(folder + "TestSave.tst").size(), 49220u);
     EXPECT_TRUE(fs::exists(folder + "TestCmp2.tst"));
     const std::vector<std::string> calls = TakeCalls();
