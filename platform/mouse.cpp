@@ -12,13 +12,7 @@ MouseReading ReadMouse()
     const Uint32 buttons = SDL_GetMouseState(&reading.x, &reading.y);
     reading.left = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
     reading.right = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
-    reading.middle = (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
     return reading;
-}
-
-void ReadRelativeMotion(int& x, int& y)
-{
-    SDL_GetRelativeMouseState(&x, &y);
 }
 
 int ScaleToBackBuffer(int windowCoordinate, int windowSize, int backBufferSize)

@@ -1,4 +1,4 @@
-// The mouse: position, buttons and motion.
+// The mouse: position and buttons.
 #pragma once
 
 namespace platform {
@@ -10,14 +10,10 @@ struct MouseReading {
     int y = 0;
     bool left = false;
     bool right = false;
-    bool middle = false;
 };
 
-// Position relative to the window's client area and the three buttons, as of the last event pump.
+// Position relative to the window's client area and the left and right buttons, as of the last event pump.
 MouseReading ReadMouse();
-
-// The motion since the previous call, in window coordinates.
-void ReadRelativeMotion(int& x, int& y);
 
 // A window coordinate scaled to the back buffer: the window may be larger (full screen) or smaller than the
 // back buffer, whose picture is stretched to fill it. A zero window size leaves the coordinate as it is.

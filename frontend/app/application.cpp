@@ -25,7 +25,6 @@ void Application::Destroy()
 bool Application::Initialize(platform::Window* window, int renderWidth, int renderHeight, uint8_t fullscreen,
                              uint8_t filterType, uint8_t filterModifier)
 {
-    window_ = window;
     fullscreen_ = fullscreen;
 
     renderDevice_ = std::make_unique<RenderDevice>();
@@ -48,15 +47,11 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
         }
     }
 
-    position_ = std::make_unique<Position>();
     camera_ = std::make_unique<Camera>();
     camera_->SetPosition(0.0f, 0.0f, -10.0f);
     camera_->Render();
     Matrix baseView;
     camera_->GetViewMatrix(baseView);
-    position_->x = camera_->positionX = 0.0f;
-    position_->y = camera_->positionY = 0.0f;
-    position_->z = camera_->positionZ = -10.0f;
 
     timer_ = std::make_unique<Timer>();
     if (!timer_->Initialize()) {
@@ -65,9 +60,9 @@ bool Application::Initialize(platform::Window* window, int renderWidth, int rend
     }
 
     gfx_ = std::make_unique<GfxManagement>();
-    if (!gfx_->Initialize(renderDevice_.get(), camera_.get(), input_.get(), timer_.get(), position_.get(),
-                          window, baseView, static_cast<float>(renderWidth), static_cast<float>(renderHeight),
-                          fullscreen, filterType, filterModifier)) {
+    if (!gfx_->Initialize(renderDevice_.get(), camera_.get(), input_.get(), timer_.get(), window, baseView,
+                          static_cast<float>(renderWidth), static_cast<float>(renderHeight), fullscreen,
+                          filterType, filterModifier)) {
         platform::ShowMessageBox(window, "Error", "Could not initialize GFX Management.");
         return false;
     }
@@ -85,7 +80,6 @@ FrameOutcome Application::Frame()
     if (script_ && !script_->Apply(frameCount_, *input_, *renderDevice_)) return FrameOutcome::Ended;
     timer_->Frame();
     const float frameTimeMs = script_ ? kScriptedFrameMs : timer_->GetTime();
-    position_->frameTime = frameTimeMs;
     const FrameOutcome outcome = gfx_->Frame(frameTimeMs);
     if (outcome != FrameOutcome::GoOn) return outcome;
     return gfx_->Render() ? FrameOutcome::GoOn : FrameOutcome::Failed;
@@ -100,7 +94,6 @@ void Application::Shutdown()
 {
     if (gfx_) gfx_->Shutdown();
     gfx_.reset();
-    position_.reset();
     timer_.reset();
     camera_.reset();
     if (renderDevice_) renderDevice_->Shutdown();

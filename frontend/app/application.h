@@ -9,7 +9,6 @@
 #include "frontend/app/input_script.h"
 #include "frontend/engine/camera.h"
 #include "frontend/engine/input.h"
-#include "frontend/engine/position.h"
 #include "frontend/engine/render_device.h"
 #include "frontend/engine/timer.h"
 #include "frontend/screens/gfx_management.h"
@@ -18,8 +17,7 @@ namespace platform {
 class Window;
 }
 
-// The one object that owns the engine (render device, input, camera, timer, position record) and the screen
-// manager. Reached through Application::Instance().
+// The one object that owns the engine (render device, input, camera, timer) and the screen manager. Reached through Application::Instance().
 class Application {
 public:
     static Application* Instance();
@@ -32,9 +30,6 @@ public:
     // The window's focus changes reach the input here.
     void SetFocus(bool focused);
 
-    Timer* GetTimer() const { return timer_.get(); }
-    Position* GetPosition() const { return position_.get(); }
-    platform::Window* GetWindow() const { return window_; }
     GfxManagement* GetGfx() const { return gfx_.get(); }
     RenderDevice* GetRenderDevice() const { return renderDevice_.get(); }
 
@@ -47,13 +42,11 @@ private:
     Application();
 
     uint8_t fullscreen_ = 0;
-    platform::Window* window_ = nullptr;
     std::unique_ptr<Input> input_;
     std::unique_ptr<RenderDevice> renderDevice_;
     std::unique_ptr<Camera> camera_;
     std::unique_ptr<GfxManagement> gfx_;
     std::unique_ptr<Timer> timer_;
-    std::unique_ptr<Position> position_;
     uint8_t filterType_ = 0;
     uint8_t filterModifier_ = 0;
     std::unique_ptr<InputScript> script_;  // test runs only

@@ -30,14 +30,8 @@ bool Input::Frame()
     ReadKeys(focused_, sdlState, count, keys);
 
     const platform::MouseReading mouse = platform::ReadMouse();
-    int relativeX = 0;
-    int relativeY = 0;
-    platform::ReadRelativeMotion(relativeX, relativeY);
-    mouseState.lX = relativeX;
-    mouseState.lY = relativeY;
     mouseState.buttons[0] = mouse.left ? 0x80 : 0;
     mouseState.buttons[1] = mouse.right ? 0x80 : 0;
-    mouseState.buttons[2] = mouse.middle ? 0x80 : 0;
     ProcessInput();
     return true;
 }

@@ -7,13 +7,9 @@ namespace platform {
 class Window;
 }
 
-// The mouse as the screens read it: relative motion, wheel (not tracked, always 0) and buttons
-// (0 left, 1 right, 2 middle; non-zero = down).
+// The mouse buttons as the screens read them: 0 left, 1 right; non-zero = down.
 struct MouseStateRecord {
-    int32_t lX = 0;
-    int32_t lY = 0;
-    int32_t lZ = 0;
-    uint8_t buttons[4] = {};
+    uint8_t buttons[2] = {};
 };
 
 // Keyboard and mouse, read once per frame. Keys are indexed by scan code (down = 0x80); the mouse position is

@@ -41,7 +41,7 @@ bool MenuButton::WasClicked()
 
 bool MenuButton::Render(DeviceContext* deviceContext, const float extra[4])
 {
-    context.renderDevice->TurnOnAlphaBlending2();
+    context.renderDevice->TurnOnAlphaBlending();
     context.renderDevice->TurnZBufferOff();
     if (!DrawSheetRow(context, deviceContext, image_, state_->x, state_->y, image_.Width(), image_.Height(),
                       state_->hit.state, 0.0f, 1.0f))

@@ -96,11 +96,6 @@ void RenderDevice::TurnOffAlphaBlending()
     SetBlending(false);
 }
 
-void RenderDevice::TurnOnAlphaBlending2()
-{
-    SetBlending(true);
-}
-
 void RenderDevice::BeginScene(float red, float green, float blue, float alpha)
 {
     // The back buffer's picture fills the whole window; its pixels are SCREENSIZE units (the orthographic matrix).

@@ -32,7 +32,6 @@ public:
     void TurnZBufferOff();
     void TurnOnAlphaBlending();
     void TurnOffAlphaBlending();
-    void TurnOnAlphaBlending2();
 
     // Frame begin: clear colour and depth. Frame end: present, then hold the frame rate.
     void BeginScene(float red, float green, float blue, float alpha);

@@ -8,7 +8,6 @@ class Input;
 class RenderDevice;
 class TextureShader;
 class Timer;
-struct Position;
 
 // The engine pointers every menu screen and many engine objects hold.
 struct ScreenContext {
@@ -16,7 +15,6 @@ struct ScreenContext {
     RenderDevice* renderDevice = nullptr;
     TextureShader* textureShader = nullptr;
     FontShader* fontShader = nullptr;
-    Position* position = nullptr;
     Timer* timer = nullptr;
     GfxManagement* gfx = nullptr;
     Input* input = nullptr;

@@ -39,7 +39,7 @@ bool DrawSheetRowAndLabel(const ScreenContext& context, DeviceContext* deviceCon
 {
     context.renderDevice->TurnZBufferOff();
     if (!DrawSheetRow(context, deviceContext, image, x, y, width, height, state, uLeft, uRight)) return false;
-    context.renderDevice->TurnOnAlphaBlending2();
+    context.renderDevice->TurnOnAlphaBlending();
     const bool drawn = DrawText(context, deviceContext, text, extra);
     context.renderDevice->TurnOffAlphaBlending();
     return drawn;

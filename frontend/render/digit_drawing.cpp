@@ -13,7 +13,7 @@ bool DrawDigit(MachineFrame& frame, const ViewTransform& view, LayoutGraphics& g
 {
     CellLayers cell(frame, LayoutQuad(view, g.x, g.y, g.w, g.h));
     if (!cell.Layer(graphics.segBack, LevelTint(g, g.backLevel).c)) return false;
-    frame.device->TurnOnAlphaBlending2();
+    frame.device->TurnOnAlphaBlending();
     // The digit's brightness is not used: lit segments show in full colour.
     const float segment[4] = {g.red * kByte, g.green * kByte, g.blue * kByte, 1.0f};
     for (Bitmap& image : graphics.digitSegments) {

@@ -54,7 +54,7 @@ public:
         return run;
     }
     bool Upload() { return frame_.displayQuads.Upload(); }
-    void BlendOn() { frame_.device->TurnOnAlphaBlending2(); }
+    void BlendOn() { frame_.device->TurnOnAlphaBlending(); }
     void BlendOff() { frame_.device->TurnOffAlphaBlending(); }
 
     // One draw of the picture on every quad of the group; none without a texture.

@@ -207,7 +207,7 @@ bool RenderLampFamily(MachineFrame& frame, GameState& state, LayoutGraphics& gra
 {
     LampPass pass{frame, state, graphics, 0, {}};
     LayoutRecords& records = state.records;
-    frame.device->TurnOnAlphaBlending2();  // stays on to the end of the coin lamps
+    frame.device->TurnOnAlphaBlending();  // stays on to the end of the coin lamps
     for (int p = 0; p < kPrismCount; ++p)
         if (records.prisms[p].shown != 0 && !DrawPrism(pass, records.prisms[p], graphics.prisms[p]))
             return false;

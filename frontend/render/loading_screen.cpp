@@ -37,7 +37,7 @@ bool LoadingScreen::Render(const GameState& game, Bitmap& loadBack, Bitmap& load
     RenderDevice& device = *context_.renderDevice;
     DeviceContext* deviceContext = device.GetDeviceContext();
     device.BeginScene(0, 0, 0, 1);
-    device.TurnOnAlphaBlending2();
+    device.TurnOnAlphaBlending();
     device.TurnZBufferOff();
     const LoadingGeometry& geometry = game.machine.loading;
     const LoadingScale scale =

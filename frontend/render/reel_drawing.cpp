@@ -90,7 +90,7 @@ bool RenderReels(MachineFrame& frame, GameState& state, LayoutGraphics& graphics
     for (int i = 0; i < kReelCount; ++i) {
         ReelRecord& reel = records.reels[i];
         if (reel.shown == 0) continue;
-        frame.device->TurnOnAlphaBlending2();
+        frame.device->TurnOnAlphaBlending();
         bool drawn = true;
         if (reel.type == kBandReel)
             drawn = DrawBandReel(frame, records, reel, graphics.bands[i], graphics.maskBackBands[i]);
@@ -103,7 +103,7 @@ bool RenderReels(MachineFrame& frame, GameState& state, LayoutGraphics& graphics
 
 bool RenderArtwork(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
 {
-    frame.device->TurnOnAlphaBlending2();
+    frame.device->TurnOnAlphaBlending();
     if (!DrawPicture(frame, graphics.lampsOff, LayoutQuad(state.records.view, 0, 0, kLayoutSize, kLayoutSize),
                      kWhite))
         return false;

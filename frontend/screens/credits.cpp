@@ -23,7 +23,7 @@ int CreditsClass::Frame(float frameTimeMs)
 
 bool CreditsClass::Render(DeviceContext* context)
 {
-    context_.renderDevice->TurnOnAlphaBlending2();
+    context_.renderDevice->TurnOnAlphaBlending();
     return DrawImage(context_, context, picture_, 0, 0, screenWidth_, screenHeight_);
 }
 

@@ -17,15 +17,14 @@ GfxManagement::GfxManagement() = default;
 GfxManagement::~GfxManagement() = default;
 
 bool GfxManagement::Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
-                               Position* position, platform::Window* window, const Matrix& baseView,
-                               float screenWidth, float screenHeight, uint8_t fullscreen, uint8_t filterType,
+                               platform::Window* window, const Matrix& baseView, float screenWidth,
+                               float screenHeight, uint8_t fullscreen, uint8_t filterType,
                                uint8_t filterModifier)
 {
     renderDevice_ = renderDevice;
     camera_ = camera;
     input_ = input;
     timer_ = timer;
-    position_ = position;
     window_ = window;
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
@@ -57,7 +56,6 @@ ScreenContext GfxManagement::MakeContext()
     context.renderDevice = renderDevice_;
     context.textureShader = &shaders_.texture;
     context.fontShader = &shaders_.font;
-    context.position = position_;
     context.timer = timer_;
     context.gfx = this;
     context.input = input_;
@@ -119,7 +117,7 @@ bool GfxManagement::Render()
     renderDevice_->TurnOffAlphaBlending();
     if (!switcher_->Render(context)) return false;
     renderDevice_->TurnZBufferOff();
-    renderDevice_->TurnOnAlphaBlending2();
+    renderDevice_->TurnOnAlphaBlending();
     if (!RenderCursor(context)) return false;
     Matrix world, ortho;
     renderDevice_->GetWorldMatrix(world);

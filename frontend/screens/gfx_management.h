@@ -16,7 +16,6 @@ class Camera;
 class Input;
 class RenderDevice;
 class Timer;
-struct Position;
 namespace platform {
 class Window;
 }
@@ -29,8 +28,8 @@ public:
     ~GfxManagement() override;
 
     bool Initialize(RenderDevice* renderDevice, Camera* camera, Input* input, Timer* timer,
-                    Position* position, platform::Window* window, const Matrix& baseView, float screenWidth,
-                    float screenHeight, uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
+                    platform::Window* window, const Matrix& baseView, float screenWidth, float screenHeight,
+                    uint8_t fullscreen, uint8_t filterType, uint8_t filterModifier);
     // From inside a screen's Frame the switch is recorded and made once that Frame has returned; from outside
     // (start-up) it is made at once.
     virtual bool SetState(uint8_t newState);
@@ -66,7 +65,6 @@ private:
     Camera* camera_ = nullptr;
     Input* input_ = nullptr;
     Timer* timer_ = nullptr;
-    Position* position_ = nullptr;
     uint8_t fullscreen_ = 0;
     std::unique_ptr<ScreenSwitcher> switcher_;
     std::string selectedFolder_;

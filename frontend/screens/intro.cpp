@@ -41,7 +41,7 @@ int IntroClass::Frame(float)
 
 bool IntroClass::Render(DeviceContext* context)
 {
-    context_.renderDevice->TurnOnAlphaBlending2();
+    context_.renderDevice->TurnOnAlphaBlending();
     context_.renderDevice->TurnZBufferOff();
     const float width = 670 * scaleX_;
     const float height = 292 * scaleY_;

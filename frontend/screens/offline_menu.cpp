@@ -143,7 +143,7 @@ void OfflineMenuClass::UpdateRows()
 
 bool OfflineMenuClass::Render(DeviceContext* context)
 {
-    context_.renderDevice->TurnOnAlphaBlending2();
+    context_.renderDevice->TurnOnAlphaBlending();
     context_.renderDevice->TurnZBufferOff();
     if (!DrawImage(context_, context, background_, 0, 0, screenWidth_, screenHeight_) ||
         !DrawImage(context_, context, logo_, 2432 * scaleX_, 1472 * scaleY_, 128 * scaleX_, 128 * scaleY_))

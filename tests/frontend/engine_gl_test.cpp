@@ -253,7 +253,7 @@ TEST_F(Drawing, AlphaBlendingMixesWithWhatIsThere)
     WriteImage(path, 1, 1, [](int, int) { return Rgba{255, 255, 255, 128}; });
     Bitmap veil;
     ASSERT_TRUE(veil.Initialize(kWidth, kHeight, path.c_str(), 40, 40));
-    device->TurnOnAlphaBlending2();
+    device->TurnOnAlphaBlending();
     ASSERT_TRUE(veil.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, 40, 40, 0, 0));
     DrawTextured(veil, veil.GetTexture());
     device->TurnOffAlphaBlending();

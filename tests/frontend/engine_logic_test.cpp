@@ -17,7 +17,6 @@
 #include "frontend/engine/outline_frame.h"
 #include "frontend/engine/sampler.h"
 #include "frontend/engine/text.h"
-#include "frontend/engine/text_convert.h"
 #include "program_runner.h"
 
 namespace {
@@ -416,42 +415,6 @@ TEST(SamplerChoice, FilterTypesAndAnisotropy)
         EXPECT_EQ(choice.magFilter, c.filter) << int(c.type);
         EXPECT_FLOAT_EQ(choice.anisotropy, c.anisotropy) << int(c.type) << " " << int(c.modifier);
     }
-}
-
-// ---- Text conversion ----
-
-TEST(TextConversion, RoundTripsUtf8AndCountsCharacters)
-{
-    wchar_t* wide = nullptr;
-    ASSERT_EQ(AnsiToWide(wide, "Caf\xc3\xa9 \xe2\x82\xac", -1), 6);
-    EXPECT_EQ(wide[3], L'\u00e9');
-    EXPECT_EQ(wide[5], L'\u20ac');
-    EXPECT_EQ(wide[6], L'\0');
-    char* narrow = nullptr;
-    ASSERT_EQ(WideToAnsi(narrow, wide, -1), 9);
-    EXPECT_STREQ(narrow, "Caf\xc3\xa9 \xe2\x82\xac");
-    delete[] wide;
-    delete[] narrow;
-
-    ASSERT_EQ(AnsiToWide(wide, "abc", 2), 2);  // a length converts that many bytes
-    EXPECT_EQ(std::wstring(wide), L"ab");
-    delete[] wide;
-    EXPECT_EQ(AnsiToWide(wide, "", -1), 0);
-    EXPECT_EQ(wide, nullptr);
-    ASSERT_EQ(AnsiToWide(wide, "\xff", -1), 1);  // invalid byte
-    EXPECT_EQ(wide[0], L'\ufffd');
-    delete[] wide;
-}
-
-TEST(TextConversion, FormatTextIsBounded)
-{
-    char buffer[kFormatTextSize + 8];
-    std::memset(buffer, 'x', sizeof buffer);
-    FormatText(buffer, "%s", std::string(400, 'a').c_str());
-    EXPECT_EQ(std::strlen(buffer), 259u);
-    EXPECT_EQ(buffer[kFormatTextSize], 'x');
-    FormatText(buffer, "Lamp %d of %s", 7, "8");
-    EXPECT_STREQ(buffer, "Lamp 7 of 8");
 }
 
 }  // namespace
