@@ -39,6 +39,31 @@ Header ParseHeader(const uint8_t* at)
     return Header{at[0], GetU32(at + 1), GetU32(at + 5), GetU32(at + 9), GetU32(at + 13), GetU32(at + 17)};
 }
 
+// Unpacks a zlib stream into `out`, which grows with the bytes produced. False as soon as the stream
+// would give more than `expected` bytes, and when it is damaged or ends before giving them all (inflate
+// then reports an error, or Z_BUF_ERROR once the input is used up).
+bool Unpack(const uint8_t* packed, uint32_t packed_size, uint32_t expected, std::vector<uint8_t>& out)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    stream.next_in = const_cast<Bytef*>(packed);
+    stream.avail_in = packed_size;
+    uint8_t chunk[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        const size_t produced = sizeof chunk - stream.avail_out;
+        if (produced > expected - out.size())
+            status = Z_BUF_ERROR;
+        else
+            out.insert(out.end(), chunk, chunk + produced);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && out.size() == expected;
+}
+
 }  // namespace
 
 bool AppendPackedEntry(std::vector<uint8_t>& out, const uint8_t* data, size_t size)
@@ -76,19 +101,19 @@ EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset, si
         return EntryResult::absent;
     }
     const uint8_t* packed = data + offset + packed_header_size;
-    if (h.present != 1 || h.size > max_file_size || h.packed_size > size - offset - packed_header_size ||
+    if (h.present != 1 || h.packed_size > size - offset - packed_header_size ||
         Crc32(packed, h.packed_size) != h.packed_crc)
         return EntryResult::bad;
+    const size_t end = offset + packed_header_size + h.packed_size;
 
-    // One byte more than announced, so that a stream that unpacks to more is refused too.
-    std::vector<uint8_t> unpacked(size_t(h.size) + 1);
-    uLongf unpacked_size = unpacked.size();
-    if (uncompress(unpacked.data(), &unpacked_size, packed, h.packed_size) != Z_OK ||
-        unpacked_size != h.size || Crc32(unpacked.data(), h.size) != h.crc)
-        return EntryResult::bad;
-    unpacked.resize(h.size);
+    std::vector<uint8_t> unpacked;
+    if (h.size > max_file_size || !Unpack(packed, h.packed_size, h.size, unpacked)) {
+        offset = end;
+        return EntryResult::skipped;
+    }
+    if (Crc32(unpacked.data(), unpacked.size()) != h.crc) return EntryResult::bad;
     file = std::move(unpacked);
-    offset += packed_header_size + h.packed_size;
+    offset = end;
     return EntryResult::unpacked;
 }
 

@@ -19,20 +19,24 @@ namespace files {
 constexpr size_t packed_header_size = 21;
 
 // Appends the record of a present file; false, with `out` unchanged, when the bytes cannot be packed.
-bool AppendPackedEntry(std::vector<uint8_t>& out, const uint8_t* data, size_t size);
+[[nodiscard]] bool AppendPackedEntry(std::vector<uint8_t>& out, const uint8_t* data, size_t size);
 // Appends the record of an absent file: present 0 and 20 zero bytes.
 void AppendAbsentEntry(std::vector<uint8_t>& out);
 
 enum class EntryResult {
     unpacked,  // a present file: `file` holds its bytes
     absent,    // an absent file: `file` is empty
+    skipped,   // a whole record whose file is not taken: `file` is unchanged
     bad,       // a record that does not hold together; `offset` and `file` are unchanged
 };
 
-// Reads the record at `offset` of `data` and moves `offset` past it. A record is bad when it does
-// not fit in the bytes present, announces a file larger than max_file_size, fails a CRC, or does
-// not unpack to exactly its announced size.
-EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset, size_t max_file_size,
-                            std::vector<uint8_t>& file);
+// Reads the record at `offset` of `data` and moves `offset` past it, unless it is bad.
+// A record is bad when it does not fit in the bytes present, has a present byte other than 0 or 1,
+// or fails a CRC: what follows it cannot be trusted. Its file is skipped when it announces more than
+// max_file_size bytes or its packed bytes do not unpack to exactly the announced size; the records
+// after it still line up. Memory grows with the bytes actually unpacked, never beyond the announced
+// size, whatever the header says.
+[[nodiscard]] EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset,
+                                          size_t max_file_size, std::vector<uint8_t>& file);
 
 }  // namespace files

@@ -1,5 +1,6 @@
 #include "safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -45,24 +46,26 @@ bool WriteAll(int fd, const uint8_t* data, size_t size)
     return true;
 }
 
-}  // namespace
-
-bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes)
+// Reads a regular file: whole when `whole` (refusing one longer than max_bytes), else its first max_bytes.
+bool ReadRegular(const std::string& path, size_t max_bytes, bool whole, std::vector<uint8_t>& bytes,
+                 uint64_t& length)
 {
     // Non-blocking, so that opening a pipe does not wait for a writer; the type is checked on the
     // open descriptor, so that the file cannot be swapped between the check and the read.
     Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) return false;
     struct stat info;
-    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (info.st_size < 0 || uint64_t(info.st_size) > max_bytes) return false;
+    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return false;
+    if (whole && uint64_t(info.st_size) > max_bytes) return false;
 
-    // Read to the end, whatever the size said: a file that grew past the limit meanwhile is refused too.
+    // Read to the end or to the limit, whatever the size said: a whole file that grew past the limit
+    // meanwhile is refused too.
     std::vector<uint8_t> content;
-    content.reserve(size_t(info.st_size));
+    content.reserve(size_t(std::min<uint64_t>(uint64_t(info.st_size), max_bytes)));
     uint8_t chunk[16384];
-    for (;;) {
-        ssize_t n = read(file.get(), chunk, sizeof chunk);
+    while (whole || content.size() < max_bytes) {
+        const size_t wanted = whole ? sizeof chunk : std::min(sizeof chunk, max_bytes - content.size());
+        ssize_t n = read(file.get(), chunk, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
@@ -70,7 +73,22 @@ bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint
         content.insert(content.end(), chunk, chunk + n);
     }
     bytes = std::move(content);
+    length = std::max(uint64_t(info.st_size), uint64_t(bytes.size()));
     return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes)
+{
+    uint64_t length = 0;
+    return ReadRegular(path, max_bytes, true, bytes, length);
+}
+
+bool ReadRegularFileStart(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes,
+                          uint64_t& length)
+{
+    return ReadRegular(path, max_bytes, false, bytes, length);
 }
 
 PendingFile::PendingFile(const std::string& path, const uint8_t* data, size_t size) : target(path)

@@ -13,7 +13,13 @@ namespace files {
 
 // Reads a regular file of at most max_bytes bytes whole. False, with `bytes` untouched, when the
 // path names no regular file, the file is larger than max_bytes, or it cannot be read.
-bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes);
+[[nodiscard]] bool ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>& bytes);
+
+// Reads the first max_bytes bytes of a regular file of any length (all of it when shorter) and gives
+// the file's whole length in `length`. False, with `bytes` and `length` untouched, when the path names
+// no regular file or it cannot be read.
+[[nodiscard]] bool ReadRegularFileStart(const std::string& path, size_t max_bytes,
+                                        std::vector<uint8_t>& bytes, uint64_t& length);
 
 // New content for a file, written under a temporary name in the target's folder. Commit renames it
 // over the target; a file that is never committed is removed.
@@ -26,7 +32,7 @@ public:
 
     bool Written() const { return written; }
     // Replaces the target; false when the content was not written or the rename fails.
-    bool Commit();
+    [[nodiscard]] bool Commit();
 
 private:
     std::string target;
@@ -35,6 +41,6 @@ private:
 };
 
 // Writes a file whole through a PendingFile; false when the target was left as it was.
-bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);
+[[nodiscard]] bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);
 
 }  // namespace files

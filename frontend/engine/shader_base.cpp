@@ -93,9 +93,13 @@ ColourBlock MakeColourBlock(const float colour[4])
 void ShaderBase::OutputShaderErrorMessage(const std::string& message, platform::Window* window,
                                           const char* shaderFile)
 {
-    files::ReplaceFile("shader-error.txt", reinterpret_cast<const uint8_t*>(message.data()), message.size());
-    platform::ShowMessageBox(window, shaderFile,
-                             "Error compiling shader.  Check shader-error.txt for message.");
+    // Without the file the box itself carries the compiler's message.
+    if (files::ReplaceFile("shader-error.txt", reinterpret_cast<const uint8_t*>(message.data()),
+                           message.size()))
+        platform::ShowMessageBox(window, shaderFile,
+                                 "Error compiling shader.  Check shader-error.txt for message.");
+    else
+        platform::ShowMessageBox(window, shaderFile, ("Error compiling shader.\n" + message).c_str());
 }
 
 bool ShaderBase::InitializeProgram(platform::Window* window, const ShaderFiles& files, bool withSampler,

@@ -1,9 +1,27 @@
 #include "frontend/game/layout_files.h"
 
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/files/safe_file.h"
 #include "frontend/game/layout_package.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+}  // namespace
+
+std::string LayoutFileResult::Message() const
+{
+    return Joined(problems, "\n");
+}
 
 namespace layout_files {
 
@@ -12,28 +30,108 @@ namespace {
 // Far above the largest stream the writer makes (49,220 bytes and 16 names of 150 characters).
 constexpr size_t kMaxStreamBytes = size_t{1} << 20;
 
+enum class OldPackage { none, removed, kept };
+
+// Removes the package that a save could not replace when the next opening would extract older files from it
+// over the folder's.
+OldPackage RemoveOldPackage(const std::string& folder, const std::string& packagePath)
+{
+    if (!LayoutPackage().WouldChange(folder, packagePath)) return OldPackage::none;
+    return unlink(packagePath.c_str()) == 0 ? OldPackage::removed : OldPackage::kept;
+}
+
 }  // namespace
 
 LayoutFileResult WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream)
 {
     LayoutFileResult result;
     const std::string streamPath = folder + kLayoutStreamFile;
-    if (!files::ReplaceFile(streamPath, stream.data(), stream.size())) result.unwritten = streamPath;
     const std::string packagePath = folder + kLayoutPackageFile;
-    if (!LayoutPackage().Write(folder, packagePath) && result.Ok()) result.unwritten = packagePath;
+    const bool streamWritten = files::ReplaceFile(streamPath, stream.data(), stream.size());
+    const bool packageWritten = LayoutPackage().Write(folder, packagePath);
+    if (!streamWritten) result.problems.push_back("Could not write " + streamPath);
+    if (!packageWritten) {
+        result.problems.push_back("Could not write " + packagePath);
+        switch (RemoveOldPackage(folder, packagePath)) {
+            case OldPackage::none:
+                break;
+            case OldPackage::removed:
+                result.problems.push_back(
+                    "The older " + packagePath +
+                    " was removed, so that the next opening does not bring back older files.");
+                break;
+            case OldPackage::kept:
+                result.problems.push_back(
+                    "The older " + packagePath +
+                    " could not be removed: the next opening brings back the files it holds.");
+                break;
+        }
+    }
+    if (!result.Ok() && (streamWritten || packageWritten))
+        result.problems.push_back("Saved: " + (streamWritten ? streamPath : packagePath));
     return result;
 }
 
 LayoutFileResult ExtractPackage(const std::string& folder)
 {
-    return LayoutFileResult{LayoutPackage().Extract(folder, folder + kLayoutPackageFile).unwritten};
+    LayoutFileResult result;
+    const std::string packagePath = folder + kLayoutPackageFile;
+    const LayoutPackage package;
+    const ExtractResult extract = package.Extract(folder, packagePath);
+    if (extract.file == PackageFile::unreadable)
+        result.problems.push_back("The layout package " + packagePath +
+                                  " could not be read: nothing was extracted.");
+    if (extract.file == PackageFile::read && !extract.complete)
+        result.problems.push_back("The layout package " + packagePath +
+                                  " is damaged: " + package.EntryName(extract.entriesRead) +
+                                  " and the entries after it were not extracted.");
+    if (!extract.skipped.empty())
+        result.problems.push_back("Not extracted from " + packagePath +
+                                  ", as they are damaged or larger than a layout file can be: " +
+                                  Joined(extract.skipped, ", ") + ".");
+    for (const std::string& path : extract.unwritten) result.problems.push_back("Could not write " + path);
+    return result;
 }
 
-std::vector<uint8_t> ReadStream(const std::string& folder)
+StreamFile ReadStream(const std::string& folder)
 {
-    std::vector<uint8_t> stream;
-    files::ReadRegularFile(folder + kLayoutStreamFile, kMaxStreamBytes, stream);
+    StreamFile stream;
+    const std::string path = folder + kLayoutStreamFile;
+    struct stat info;
+    stream.found = lstat(path.c_str(), &info) == 0;
+    stream.read = stream.found && files::ReadRegularFile(path, kMaxStreamBytes, stream.bytes);
     return stream;
+}
+
+LayoutFileResult CheckStream(const std::string& folder, const StreamFile& stream, bool intact)
+{
+    LayoutFileResult result;
+    const std::string path = folder + kLayoutStreamFile;
+    if (stream.found && !stream.read)
+        result.problems.push_back("The layout file " + path + " could not be read.");
+    else if (stream.read && !intact)
+        result.problems.push_back("The layout file " + path +
+                                  " is damaged: the layout was read only as far as it is whole.");
+    return result;
+}
+
+LayoutFileResult KeepRamInPackage(const std::string& folder)
+{
+    LayoutFileResult result;
+    const LayoutPackage package;
+    std::vector<uint8_t> ram;
+    // Without a RAM file there is nothing to keep: the package's RAM stays what the next opening restores.
+    if (!files::ReadRegularFile(folder + kRamFile, package.Limits().entryBytes, ram)) return result;
+    const std::string packagePath = folder + kLayoutPackageFile;
+    if (!package.ReplaceEntry(packagePath, kRamFile, ram))
+        result.problems.push_back("Could not keep the machine's RAM in " + packagePath +
+                                  ": the next opening restores the RAM of the last save.");
+    return result;
+}
+
+void Add(LayoutFileResult& result, const LayoutFileResult& more)
+{
+    result.problems.insert(result.problems.end(), more.problems.begin(), more.problems.end());
 }
 
 void LimitReelOffsets(LayoutRecords& records)

@@ -15,13 +15,14 @@ constexpr const char* kLayoutStreamFile = "TestSave.tst";
 constexpr const char* kLayoutPackageFile = "TestCmp2.tst";
 constexpr const char* kRamFile = "RAM";
 
-// What the game screen reports after a save or a load: the first file it could not write.
-struct LayoutFileResult {
-    std::string unwritten;
+// What the game screen reports after a save, a load or leaving: one sentence for each file that could not be
+// written or read as it should, and what that means for the layout.
+struct [[nodiscard]] LayoutFileResult {
+    std::vector<std::string> problems;
 
-    bool Ok() const { return unwritten.empty(); }
-    // The text of the "Error" box to show when not Ok().
-    std::string Message() const { return "Could not write " + unwritten; }
+    bool Ok() const { return problems.empty(); }
+    // The text of the "Error" box to show when not Ok(): the sentences, one a line.
+    std::string Message() const;
 };
 
 struct LayoutLoadHooks {
@@ -32,12 +33,27 @@ struct LayoutLoadHooks {
 // The steps of a save and a load that need no core.
 namespace layout_files {
 
-// Writes the stream, then packs the folder. Both are attempted; the result names the first that failed.
+// "TestSave.tst" as a load finds it.
+struct StreamFile {
+    bool found = false;  // a file is there
+    bool read = false;   // ... and it was read whole
+    std::vector<uint8_t> bytes;
+};
+
+// Writes the stream, then packs the folder. Both are attempted. When the package cannot be written, an older
+// one is removed, since the next opening would extract its older files over the ones just saved.
 LayoutFileResult WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream);
-// Unpacks "TestCmp2.tst" over the folder.
+// Unpacks "TestCmp2.tst" over the folder; reports a package that is there but not extracted whole.
 LayoutFileResult ExtractPackage(const std::string& folder);
-// The whole of "TestSave.tst"; empty when it is missing or too large to be a layout stream.
-std::vector<uint8_t> ReadStream(const std::string& folder);
+// The whole of "TestSave.tst"; not read when it is too large to be a layout stream.
+StreamFile ReadStream(const std::string& folder);
+// Reports a stream that is there but could not be read, or that the reader found cut short (`intact` false).
+LayoutFileResult CheckStream(const std::string& folder, const StreamFile& stream, bool intact);
+// Makes the package's "RAM" entry the folder's "RAM" file, where the package would restore one at the next
+// opening.
+LayoutFileResult KeepRamInPackage(const std::string& folder);
+// The problems of `more` after those of `result`.
+void Add(LayoutFileResult& result, const LayoutFileResult& more);
 // A reel's offset is a step of its band: 0 .. steps - 1, and 0 when it has no steps.
 void LimitReelOffsets(LayoutRecords& records);
 // Origin and pan 0; the scale fits ViewRect's height to the screen, 1.0 when SCALING is 0 or the height
@@ -60,10 +76,19 @@ LayoutFileResult SaveLayout(const std::string& folder, LayoutRecords& records, C
     return result;
 }
 
+// Leaving the game screen: the core saves the machine's RAM in the folder, and the package is made to restore
+// that RAM at the next opening, so that what the machine held when it was left survives.
+template <class Core>
+LayoutFileResult SaveRamAtLeaving(const std::string& folder, Core& core)
+{
+    core.SaveRAM((folder + kRamFile).c_str());
+    return layout_files::KeepRamInPackage(folder);
+}
+
 // The load of a layout's data while the game screen opens: unpacks the package over the folder, reads the
 // stream into the records and passes every machine setting to the core, sets up the view and loads the RAM
 // image. A missing, short or damaged stream stops at the first field that does not fit: later fields keep
-// their values and their core calls are not made.
+// their values and their core calls are not made. A stream that is there but damaged is reported.
 template <class Core>
 LayoutFileResult LoadLayoutData(const std::string& folder, uint8_t coreType, float screenHeight,
                                 LayoutRecords& records, Core& core, const LayoutLoadHooks& hooks)
@@ -74,17 +99,18 @@ LayoutFileResult LoadLayoutData(const std::string& folder, uint8_t coreType, flo
     step();
     LayoutFileResult result = layout_files::ExtractPackage(folder);
     step();
-    std::vector<uint8_t> stream = layout_files::ReadStream(folder);
+    layout_files::StreamFile stream = layout_files::ReadStream(folder);
     step();
-    LayoutStreamReader reader(stream.data(), stream.size(), hooks.step);
+    LayoutStreamReader reader(stream.bytes.data(), stream.bytes.size(), hooks.step);
     WalkLayoutStream(reader, records, core, coreType, hooks.setCoinCode);
+    layout_files::Add(result, layout_files::CheckStream(folder, stream, reader.Intact()));
     layout_files::LimitReelOffsets(records);
     step();
     step();
     records.view = layout_files::FitView(records.viewRect, records.scaling, screenHeight);
     step();
     step();
-    stream.clear();
+    stream.bytes.clear();
     step();
     core.LoadRAM((folder + kRamFile).c_str());
     step();

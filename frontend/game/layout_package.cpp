@@ -1,6 +1,8 @@
 #include "frontend/game/layout_package.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <sys/stat.h>
 #include <initializer_list>
 #include <unistd.h>
 #include <vector>
@@ -11,7 +13,39 @@
 #include "frontend/game/layout_picture.h"
 #include "frontend/game/layout_records.h"
 
-LayoutPackage::LayoutPackage()
+namespace {
+
+// One whole record of a package as an extraction takes it.
+struct PackageRecord {
+    int index;
+    files::EntryResult result;  // unpacked, absent or skipped
+    const std::vector<uint8_t>& bytes;
+    size_t start, end;  // where the record lies in the package
+};
+
+// Walks the records of `package` in order as an extraction takes them, calling `visit(record)` for each whole
+// one until it returns false. Stops at the first record that does not hold together; returns the number of
+// whole records visited.
+template <class Visit>
+int WalkRecords(const std::vector<uint8_t>& package, const PackageLimits& limits, Visit&& visit)
+{
+    size_t offset = 0;
+    size_t budget = limits.extractBytes;
+    for (int index = 0; index < LayoutPackage::kEntryCount; ++index) {
+        std::vector<uint8_t> bytes;
+        const size_t start = offset;
+        const files::EntryResult result = files::ReadPackedEntry(package.data(), package.size(), offset,
+                                                                 std::min(limits.entryBytes, budget), bytes);
+        if (result == files::EntryResult::bad) return index;
+        budget -= bytes.size();
+        if (!visit(PackageRecord{index, result, bytes, start, offset})) return index + 1;
+    }
+    return LayoutPackage::kEntryCount;
+}
+
+}  // namespace
+
+LayoutPackage::LayoutPackage(PackageLimits limits) : limits_(limits)
 {
     using P = LayoutPicture;
     size_t next = 0;
@@ -50,9 +84,9 @@ bool LayoutPackage::Write(const std::string& folder, const std::string& packageP
             continue;
         }
         std::vector<uint8_t> bytes;
-        if (!files::ReadRegularFile(path, kMaxEntryBytes, bytes)) return false;
+        if (!files::ReadRegularFile(path, limits_.entryBytes, bytes)) return false;
         if (!files::AppendPackedEntry(package, bytes.data(), bytes.size())) return false;
-        if (package.size() > kMaxPackageBytes) return false;
+        if (package.size() > limits_.packageBytes) return false;
     }
     return files::ReplaceFile(packagePath, package.data(), package.size());
 }
@@ -61,19 +95,69 @@ ExtractResult LayoutPackage::Extract(const std::string& folder, const std::strin
 {
     ExtractResult result;
     std::vector<uint8_t> package;
-    if (!files::ReadRegularFile(packagePath, kMaxPackageBytes, package)) return result;
-    size_t offset = 0;
-    for (const std::string& name : names_) {
-        std::vector<uint8_t> bytes;
-        const files::EntryResult entry =
-            files::ReadPackedEntry(package.data(), package.size(), offset, kMaxEntryBytes, bytes);
-        if (entry == files::EntryResult::bad) return result;
-        ++result.entriesRead;
-        if (entry == files::EntryResult::absent) continue;
-        const std::string path = folder + name;
-        if (!files::ReplaceFile(path, bytes.data(), bytes.size()) && result.unwritten.empty())
-            result.unwritten = path;
+    if (!files::ReadRegularFile(packagePath, limits_.packageBytes, package)) {
+        struct stat info;
+        result.file = lstat(packagePath.c_str(), &info) == 0 ? PackageFile::unreadable : PackageFile::missing;
+        return result;
     }
-    result.complete = true;
+    result.file = PackageFile::read;
+    result.entriesRead = WalkRecords(package, limits_, [&](const PackageRecord& record) {
+        const std::string& name = names_[record.index];
+        if (record.result == files::EntryResult::skipped) result.skipped.push_back(name);
+        if (record.result != files::EntryResult::unpacked) return true;
+        const std::string path = folder + name;
+        if (!files::ReplaceFile(path, record.bytes.data(), record.bytes.size()))
+            result.unwritten.push_back(path);
+        return true;
+    });
+    result.complete = result.entriesRead == kEntryCount;
     return result;
+}
+
+bool LayoutPackage::WouldChange(const std::string& folder, const std::string& packagePath) const
+{
+    std::vector<uint8_t> package;
+    if (!files::ReadRegularFile(packagePath, limits_.packageBytes, package)) return false;
+    bool changes = false;
+    WalkRecords(package, limits_, [&](const PackageRecord& record) {
+        if (record.result != files::EntryResult::unpacked) return true;
+        std::vector<uint8_t> copy;
+        changes = !files::ReadRegularFile(folder + names_[record.index], limits_.entryBytes, copy) ||
+                  copy != record.bytes;
+        return !changes;
+    });
+    return changes;
+}
+
+bool LayoutPackage::ReplaceEntry(const std::string& packagePath, const std::string& name,
+                                 const std::vector<uint8_t>& bytes) const
+{
+    const auto named = std::find(names_.begin(), names_.end(), name);
+    if (named == names_.end() || bytes.size() > limits_.entryBytes) return false;
+    const int index = int(named - names_.begin());
+    std::vector<uint8_t> package;
+    if (!files::ReadRegularFile(packagePath, limits_.packageBytes, package))
+        return true;  // nothing is extracted
+
+    bool extracted = false, same = false;
+    size_t start = 0, end = 0;
+    WalkRecords(package, limits_, [&](const PackageRecord& record) {
+        if (record.index < index) return true;
+        extracted = record.result == files::EntryResult::unpacked;
+        same = record.bytes == bytes;
+        start = record.start;
+        end = record.end;
+        return false;
+    });
+    if (!extracted || same) return true;
+
+    std::vector<uint8_t> record;
+    if (!files::AppendPackedEntry(record, bytes.data(), bytes.size())) return false;
+    std::vector<uint8_t> replaced;
+    replaced.reserve(package.size() - (end - start) + record.size());
+    replaced.insert(replaced.end(), package.begin(), package.begin() + std::ptrdiff_t(start));
+    replaced.insert(replaced.end(), record.begin(), record.end());
+    replaced.insert(replaced.end(), package.begin() + std::ptrdiff_t(end), package.end());
+    return replaced.size() <= limits_.packageBytes &&
+           files::ReplaceFile(packagePath, replaced.data(), replaced.size());
 }

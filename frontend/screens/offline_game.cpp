@@ -339,7 +339,10 @@ bool OfflineGameClass::Render(DeviceContext* /*context*/)
 void OfflineGameClass::Shutdown()
 {
     logic_.reset();  // it holds image slots and works on the core
-    if (tech_ && ramLoaded_) tech_->SaveRAM((coreFolder_ + kRamFile).c_str());
+    if (tech_ && ramLoaded_) {
+        const LayoutFileResult kept = SaveRamAtLeaving(coreFolder_, *tech_);
+        if (!kept.Ok()) Report(kept.Message());
+    }
     ramLoaded_ = false;
     tech_.reset();  // unloads the core library: the next opening starts a fresh machine
     if (graphics_) graphics_->Shutdown();

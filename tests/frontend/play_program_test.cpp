@@ -94,4 +94,52 @@ TEST(PlayProgram, CoinsAndAGameOfTheDemoShowOnItsDisplayAndTheFileMenuSavesAndLe
     EXPECT_EQ(LowerHalf(Shot(shots, "main_menu_after.png")), LowerHalf(Shot(shots, "main_menu_before.png")));
 }
 
+// A 20p coin, File > Save, a £1 token, File > Main menu, the demo opened again: the credits kept when the layout
+// was left are there, though the layout's package was saved with fewer.
+constexpr const char* kReopenScript = R"(
+90 keydown 0x06
+92 keyup 0x06
+130 shot {dir}/saved.png
+150 move 20 10
+200 move 20 36
+210 press
+212 release
+240 keydown 0x07
+242 keyup 0x07
+280 shot {dir}/left.png
+300 move 20 10
+350 move 20 36
+380 move 20 60
+390 press
+392 release
+405 move 576 112
+408 press
+410 release
+414 move 900 760
+422 move 128 100
+424 press
+426 release
+540 shot {dir}/reopened.png
+560 quit
+)";
+
+TEST(PlayProgram, CreditsKeptAtLeavingSurviveTheNextOpening)
+{
+    const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
+    const std::string layout = program + "/../Layouts/Demo/";
+    const std::string shots = std::string(ZELKO_ARTEFACT_DIR) + "/reopen";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+
+    const std::string script = std::string(kOpenDemoScript) + InFolder(kReopenScript, shots);
+    const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(LoggedMessages(result.errorOutput), std::vector<std::string>{}) << result.errorOutput;
+    ASSERT_TRUE(fs::exists(layout + "TestCmp2.tst")) << "File > Save wrote the package";
+
+    EXPECT_EQ(ReadAlphaDisplay(Shot(shots, "saved.png")), "CREDIT        20");
+    EXPECT_EQ(ReadAlphaDisplay(Shot(shots, "left.png")), "CREDIT       120");
+    EXPECT_EQ(ReadAlphaDisplay(Shot(shots, "reopened.png")), "CREDIT       120");
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ TEST_P(LayoutThroughCore, LoadCallsWhatTheCoreBinds)
 
     LayoutRecords recorded;
     RecordingCore recording;
-    LoadLayoutData(folder, coreType, 800.0f, recorded, recording, {});
+    ASSERT_TRUE(LoadLayoutData(folder, coreType, 800.0f, recorded, recording, {}).Ok());
 
     LoadCore(tech, coreType);
     FakeCore& fake = cores.Core();

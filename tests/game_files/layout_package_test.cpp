@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "frontend/game/layout_package.h"
 #include "temporary_tree.h"
@@ -160,6 +161,7 @@ TEST_F(LayoutPackageTest, RoundTripReplacesOnlyPackedFiles)
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(result.entriesRead, LayoutPackage::kEntryCount);
     EXPECT_TRUE(result.unwritten.empty());
+    EXPECT_TRUE(result.skipped.empty());
 
     std::map<std::string, Bytes> expected = files;
     expected["LampsOn3.png"] = Bytes{'k', 'e', 'p', 't'};
@@ -167,23 +169,102 @@ TEST_F(LayoutPackageTest, RoundTripReplacesOnlyPackedFiles)
     EXPECT_EQ(Contents(other), expected);
 }
 
-TEST_F(LayoutPackageTest, DamagedEntryStopsExtraction)
+void Put32(Bytes& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = uint8_t(value >> (8 * i));
+}
+
+uint32_t Crc(const uint8_t* data, size_t size)
+{
+    return uint32_t(crc32(crc32(0, Z_NULL, 0), data, uInt(size)));
+}
+
+// Entry 3 of a package damaged in one way, and what an extraction then does: a record that fails a CRC stops it;
+// one whose bytes do not unpack to its announced size, or that announces more than a layout file can be, is
+// skipped, and the entries after it are still written.
+struct Damage {
+    const char* name;
+    void (*apply)(Bytes& record);  // the whole record of entry 3
+    bool stops;
+};
+
+const Damage kDamages[] = {
+    {"PackedByteFlipped", [](Bytes& r) { r[kHeader + 5] ^= 0x40; }, true},
+    {"FileCrcWrong", [](Bytes& r) { r[5] ^= 1; }, true},
+    {"NotAZlibStream",
+     [](Bytes& r) {
+         std::fill(r.begin() + kHeader, r.end(), 0xEE);
+         Put32(r, 13, Crc(r.data() + kHeader, r.size() - kHeader));
+     },
+     false},
+    {"AnnouncesMore", [](Bytes& r) { Put32(r, 1, U32(r, 1) + 1); }, false},
+    {"AnnouncesLess", [](Bytes& r) { Put32(r, 1, U32(r, 1) - 1); }, false},
+    {"AnnoucesAQuarterGigabyte", [](Bytes& r) { Put32(r, 1, 256u << 20); }, false},
+};
+
+class DamagedEntry : public LayoutPackageTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedEntry, StopsOrIsSkipped)
 {
     const std::string folder = tree.Folder("layout");
-    MakeLayout(folder);
+    const std::map<std::string, Bytes> files = MakeLayout(folder);
     ASSERT_TRUE(package.Write(folder, folder + "TestCmp2.tst"));
     Bytes bytes = ReadBytes(folder + "TestCmp2.tst");
     const std::vector<size_t> ends = RecordEnds(bytes);
-    bytes[ends[2] + kHeader + 5] ^= 0x40;  // inside entry 3's packed bytes
+    Bytes record(bytes.begin() + std::ptrdiff_t(ends[2]), bytes.begin() + std::ptrdiff_t(ends[3]));
+    GetParam().apply(record);
+    std::copy(record.begin(), record.end(), bytes.begin() + std::ptrdiff_t(ends[2]));
     WriteBytes(folder + "TestCmp2.tst", bytes);
 
     const std::string other = tree.Folder("other");
     const ExtractResult result = package.Extract(other, folder + "TestCmp2.tst");
-    EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.entriesRead, 3);
+    std::map<std::string, Bytes> expected;
+    if (GetParam().stops) {
+        EXPECT_FALSE(result.complete);
+        EXPECT_EQ(result.entriesRead, 3);
+        EXPECT_TRUE(result.skipped.empty());
+        for (const char* name : {"TestSave.tst", "RAM"}) expected[name] = files.at(name);
+    } else {
+        EXPECT_TRUE(result.complete);
+        EXPECT_EQ(result.skipped, std::vector<std::string>{"LampsOff.png"});
+        expected = files;
+        expected.erase("LampsOff.png");
+        expected.erase("Other.mlf");
+    }
+    EXPECT_EQ(Contents(other), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry3, DamagedEntry, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutPackageTest, LimitsAreALayoutFileAndAGigabyteInAll)
+{
+    EXPECT_EQ(package.Limits().entryBytes, size_t{80} << 20);
+    EXPECT_EQ(package.Limits().extractBytes, size_t{1} << 30);
+    EXPECT_EQ(package.Limits().packageBytes, size_t{1} << 30);
+}
+
+// Entries larger than the entry limit are skipped; once the extraction has written its limit in all, the
+// entries that would pass it are skipped too.
+TEST_F(LayoutPackageTest, ExtractionSkipsWhatPassesItsLimits)
+{
+    const std::string folder = tree.Folder("layout");
+    const std::pair<const char*, size_t> sizes[] = {{"TestSave.tst", 1000}, {"RAM", 1000},
+                                                    {"LampsOff.png", 3000}, {"Band0.png", 500},
+                                                    {"AlphaSeg0.png", 500}, {"MeterNumbers.png", 600}};
+    for (const auto& [name, size] : sizes) WriteBytes(folder + name, Bytes(size, 7));
+    ASSERT_TRUE(package.Write(folder, folder + "TestCmp2.tst"));
+
+    PackageLimits limits;
+    limits.entryBytes = 2000;
+    limits.extractBytes = 3000;
+    const std::string other = tree.Folder("other");
+    const ExtractResult result = LayoutPackage(limits).Extract(other, folder + "TestCmp2.tst");
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.skipped, (std::vector<std::string>{"LampsOff.png", "MeterNumbers.png"}));
     std::set<std::string> written;
     for (const auto& [name, content] : Contents(other)) written.insert(name);
-    EXPECT_EQ(written, (std::set<std::string>{"TestSave.tst", "RAM"}));
+    EXPECT_EQ(written, (std::set<std::string>{"TestSave.tst", "RAM", "Band0.png", "AlphaSeg0.png"}));
 }
 
 // Cut anywhere, a package writes the whole records before the cut, each exactly, and nothing else.
@@ -234,9 +315,11 @@ TEST_F(LayoutPackageTest, OversizedPackageExtractsNothing)
     MakeLayout(folder);
     ASSERT_TRUE(package.Write(folder, folder + "TestCmp2.tst"));
     // Whole records followed by a sparse tail that takes the file past the limit.
-    ASSERT_EQ(truncate((folder + "TestCmp2.tst").c_str(), off_t(LayoutPackage::kMaxPackageBytes) + 1), 0);
+    ASSERT_EQ(truncate((folder + "TestCmp2.tst").c_str(), off_t(package.Limits().packageBytes) + 1), 0);
     const std::string other = tree.Folder("other");
-    EXPECT_EQ(package.Extract(other, folder + "TestCmp2.tst").entriesRead, 0);
+    const ExtractResult result = package.Extract(other, folder + "TestCmp2.tst");
+    EXPECT_EQ(result.file, PackageFile::unreadable);
+    EXPECT_EQ(result.entriesRead, 0);
     EXPECT_TRUE(fs::is_empty(other));
 }
 
@@ -260,14 +343,112 @@ TEST_F(LayoutPackageTest, UnwritableEntryIsReported)
     fs::create_directory(other + "RAM");  // a file cannot replace it
     const ExtractResult result = package.Extract(other, folder + "TestCmp2.tst");
     EXPECT_TRUE(result.complete);
-    EXPECT_EQ(result.unwritten, other + "RAM");
+    EXPECT_EQ(result.unwritten, std::vector<std::string>{other + "RAM"});
     EXPECT_TRUE(fs::exists(other + "LampsOff.png"));  // the others are still written
 }
+
+// The slice of a package from record `first` up to record `last` (excluded).
+Bytes Records(const Bytes& package, int first, int last)
+{
+    const std::vector<size_t> ends = RecordEnds(package);
+    const size_t from = first == 0 ? 0 : ends[size_t(first) - 1];
+    return Bytes(package.begin() + std::ptrdiff_t(from),
+                 package.begin() + std::ptrdiff_t(ends[size_t(last) - 1]));
+}
+
+TEST_F(LayoutPackageTest, ReplaceEntryRewritesThatRecordAlone)
+{
+    const std::string folder = tree.Folder("layout");
+    std::map<std::string, Bytes> files = MakeLayout(folder);
+    ASSERT_TRUE(package.Write(folder, folder + "TestCmp2.tst"));
+    const Bytes before = ReadBytes(folder + "TestCmp2.tst");
+
+    const Bytes ram(16384, 0x42);
+    ASSERT_TRUE(package.ReplaceEntry(folder + "TestCmp2.tst", "RAM", ram));
+    const Bytes after = ReadBytes(folder + "TestCmp2.tst");
+    EXPECT_EQ(Records(after, 0, 2), Records(before, 0, 2));
+    EXPECT_EQ(Records(after, 3, LayoutPackage::kEntryCount), Records(before, 3, LayoutPackage::kEntryCount));
+
+    const std::string other = tree.Folder("other");
+    EXPECT_TRUE(package.Extract(other, folder + "TestCmp2.tst").complete);
+    files["RAM"] = ram;
+    files.erase("Other.mlf");
+    EXPECT_EQ(Contents(other), files);
+}
+
+// Where an extraction would not write the entry, the package is left as it is.
+struct Untouched {
+    const char* name;
+    void (*arrange)(const std::string& folder);  // the folder holds "TestSave.tst" and "RAM"
+    bool replaced;                               // ReplaceEntry's result
+};
+
+const Untouched kUntouched[] = {
+    {"NoPackage", [](const std::string&) {}, true},
+    {"RamAbsent",
+     [](const std::string& folder) {
+         fs::remove(folder + "RAM");
+         ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst"));
+     },
+     true},
+    {"DamagedBeforeRam",
+     [](const std::string& folder) {
+         ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst"));
+         Bytes bytes = ReadBytes(folder + "TestCmp2.tst");
+         bytes[kHeader + 2] ^= 1;  // record 0's packed bytes
+         WriteBytes(folder + "TestCmp2.tst", bytes);
+     },
+     true},
+    {"RamDoesNotUnpack",
+     [](const std::string& folder) {
+         ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst"));
+         Bytes bytes = ReadBytes(folder + "TestCmp2.tst");
+         const size_t ram = RecordEnds(bytes)[1];
+         Put32(bytes, ram + 1, U32(bytes, ram + 1) + 1);  // announces a byte more
+         WriteBytes(folder + "TestCmp2.tst", bytes);
+     },
+     true},
+    {"SameRam",
+     [](const std::string& folder) {
+         WriteBytes(folder + "RAM", Bytes(16384, 0x42));
+         ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst"));
+     },
+     true},
+    // The package may be no larger than it is (below), and the new RAM packs to more than the older one.
+    {"CannotBeRewritten",
+     [](const std::string& folder) { ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst")); },
+     false},
+};
+
+class ReplaceEntryLeaves : public LayoutPackageTest, public testing::WithParamInterface<Untouched> {};
+
+TEST_P(ReplaceEntryLeaves, ThePackageAsItIs)
+{
+    const std::string folder = tree.Folder("layout");
+    WriteText(folder + "TestSave.tst", "stream");
+    WriteText(folder + "RAM", "older ram");
+    GetParam().arrange(folder);
+    const std::string path = folder + "TestCmp2.tst";
+    const bool existed = fs::exists(path);
+    const Bytes before = ReadBytes(path);
+    PackageLimits limits;
+    limits.packageBytes = before.size();
+    Bytes ram(16384);
+    for (size_t i = 0; i < ram.size(); ++i) ram[i] = uint8_t(i * 2654435761u >> 13);
+    if (std::string(GetParam().name) == "SameRam") ram = Bytes(16384, 0x42);
+    EXPECT_EQ(LayoutPackage(limits).ReplaceEntry(path, "RAM", ram), GetParam().replaced);
+    EXPECT_EQ(fs::exists(path), existed);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceEntryLeaves, testing::ValuesIn(kUntouched),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutPackageTest, MissingPackageExtractsNothing)
 {
     const std::string folder = tree.Folder("layout");
     const ExtractResult result = package.Extract(folder, folder + "TestCmp2.tst");
+    EXPECT_EQ(result.file, PackageFile::missing);
     EXPECT_EQ(result.entriesRead, 0);
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(fs::is_empty(folder));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ class RecordingCore {
 public:
     std::vector<std::string> calls;
     std::map<std::string, uint32_t> held;  // "Level 3": tube 3's level
+    std::string ram;                       // what SaveRAM writes, when not empty
 
     void Record(const std::string& name, std::initializer_list<uint32_t> args)
     {
@@ -50,6 +52,7 @@ public:
     void SaveRAM(const char* path)
     {
         calls.push_back(std::string("SaveRAM(") + path + ")");
+        if (!ram.empty()) std::ofstream(path, std::ios::binary | std::ios::trunc) << ram;
     }
     void LoadRAM(const char* path)
     {

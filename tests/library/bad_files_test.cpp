@@ -181,6 +181,7 @@ TEST_F(BadFilesTest, StateFilesThatDoNotHoldTogetherChangeNothing)
     EXPECT_EQ(RamLong(Ram(), test_program::fault), 0u);
 }
 
+// A RAM image longer than the RAM gives its first 16,384 bytes; what is not a regular file changes nothing.
 TEST_F(BadFilesTest, RamFilesThatAreNotImagesChangeNothing)
 {
     struct Case {
@@ -188,9 +189,15 @@ TEST_F(BadFilesTest, RamFilesThatAreNotImagesChangeNothing)
         Content content;
         size_t loaded;  // bytes of 0xAB that reach RAM
     };
+    auto longer = [](size_t size) {
+        Bytes bytes(size, 0xCD);
+        std::fill(bytes.begin(), bytes.begin() + 16384, 0xAB);
+        return bytes;
+    };
     const Case cases[] = {
         {"missing", no_file, 0},
-        {"a byte too long", File(Bytes(16385, 0xAB)), 0},
+        {"a byte too long: its first 16,384", File(longer(16385)), 16384},
+        {"a megabyte long: its first 16,384", File(longer(1 << 20)), 16384},
         {"a directory", a_directory, 0},
         {"a pipe", a_pipe, 0},
         {"a device", a_device, 0},
@@ -212,13 +219,11 @@ TEST_F(BadFilesTest, RamFilesThatAreNotImagesChangeNothing)
 
 TEST_F(BadFilesTest, RomFilesThatAreNotRomsAreRefused)
 {
-    const size_t half = 512 * 1024;
     struct Case {
         const char* name;
         Content even, odd;
     };
     const Case cases[] = {
-        {"even file too long", File(Bytes(half + 1, 0x4E)), File(Bytes(4, 0))},
         {"odd file missing", File(Bytes(4, 0)), no_file},
         {"even file a directory", a_directory, File(Bytes(4, 0))},
         {"even file a pipe", a_pipe, File(Bytes(4, 0))},
@@ -236,10 +241,15 @@ TEST_F(BadFilesTest, RomFilesThatAreNotRomsAreRefused)
     core.SYSTEM6Reset();  // the program is still there
     RunFrames(2);
     EXPECT_EQ(core.SYSTEM6GetAlphaBright(), 20);
+}
 
-    WriteBytes(temp.Path() / "even", Bytes(half, 0x4E));
+// Longer files are not refused: what fits in the ROM is taken (machine_files_test.cpp shows where it goes).
+TEST_F(BadFilesTest, RomFilesLongerThanTheRomAreTaken)
+{
+    const size_t half = 512 * 1024;
+    WriteBytes(temp.Path() / "even", Bytes(half + 1, 0x4E));
     WriteBytes(temp.Path() / "odd", Bytes(half, 0x71));
-    EXPECT_EQ(core.SYSTEM6LoadROM("even", "odd", nullptr, nullptr, 0), int32_t(2 * half));
+    EXPECT_EQ(core.SYSTEM6LoadROM("even", "odd", nullptr, nullptr, 0), int32_t(2 * half + 1));
 }
 
 TEST_F(BadFilesTest, SoundRomFilesMustBeRegularFiles)

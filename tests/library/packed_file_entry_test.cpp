@@ -49,9 +49,9 @@ TEST(PackedFileEntry, SequenceReadsBackInOrder)
     Bytes first(5000), empty;
     for (size_t i = 0; i < first.size(); ++i) first[i] = uint8_t(i * 7 / 3);
     Bytes buffer;
-    files::AppendPackedEntry(buffer, first.data(), first.size());
+    ASSERT_TRUE(files::AppendPackedEntry(buffer, first.data(), first.size()));
     files::AppendAbsentEntry(buffer);
-    files::AppendPackedEntry(buffer, empty.data(), empty.size());
+    ASSERT_TRUE(files::AppendPackedEntry(buffer, empty.data(), empty.size()));
 
     size_t offset = 0;
     Bytes file = {1, 2, 3};
@@ -69,7 +69,9 @@ TEST(PackedFileEntry, SequenceReadsBackInOrder)
               files::EntryResult::bad);
 }
 
-TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefused)
+// A record that does not hold together stops the reader where it is; a whole record whose file cannot be
+// taken is skipped, and the reader moves past it.
+TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefusedAndFilesThatDoNotUnpackSkipped)
 {
     const Bytes file(300, 0x5A);
     const Bytes good = Record(file);
@@ -79,11 +81,17 @@ TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefused)
     Bytes longer_file = Record(Bytes(301, 0x5A));  // unpacks to more than it announces
     Put32(longer_file, 1, 300);
     Put32(longer_file, 5, U32(good, 5));
+    Bytes cut_stream = good;  // the zlib stream's last bytes gone, the sizes and CRCs made to match
+    cut_stream.resize(good.size() - 6);
+    Put32(cut_stream, 9, uint32_t(cut_stream.size() - 21));
+    Put32(cut_stream, 13, Crc(cut_stream.data() + 21, cut_stream.size() - 21));
 
+    using R = files::EntryResult;
     struct Case {
         const char* name;
         Bytes record;
         size_t max_file_size;
+        R result;
     };
     auto patched = [&](size_t at, uint32_t value) {
         Bytes b = good;
@@ -91,30 +99,32 @@ TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefused)
         return b;
     };
     const Case cases[] = {
-        {"header cut short", Bytes(good.begin(), good.begin() + 20), 300},
-        {"packed bytes cut short", Bytes(good.begin(), good.end() - 1), 300},
-        {"packed size past the end", patched(9, uint32_t(good.size())), 300},
-        {"packed CRC wrong", patched(13, U32(good, 13) ^ 1), 300},
-        {"file CRC wrong", patched(5, U32(good, 5) ^ 1), 300},
-        {"announced size wrong", patched(1, 299), 300},
-        {"larger than the cap", good, 299},
+        {"header cut short", Bytes(good.begin(), good.begin() + 20), 300, R::bad},
+        {"packed bytes cut short", Bytes(good.begin(), good.end() - 1), 300, R::bad},
+        {"packed size past the end", patched(9, uint32_t(good.size())), 300, R::bad},
+        {"packed CRC wrong", patched(13, U32(good, 13) ^ 1), 300, R::bad},
+        {"file CRC wrong", patched(5, U32(good, 5) ^ 1), 300, R::bad},
         {"present byte 2",
          [&] {
              Bytes b = good;
              b[0] = 2;
              return b;
          }(),
-         300},
-        {"not a zlib stream", garbage_stream, 300},
-        {"unpacks to more", longer_file, 1000},
+         300, R::bad},
+        {"announced size one short", patched(1, 299), 300, R::skipped},
+        {"announced size one over", patched(1, 301), 400, R::skipped},
+        {"larger than the cap", good, 299, R::skipped},
+        {"not a zlib stream", garbage_stream, 300, R::skipped},
+        {"stream cut short", cut_stream, 300, R::skipped},
+        {"unpacks to more", longer_file, 1000, R::skipped},
     };
     for (const Case& c : cases) {
         size_t offset = 0;
         Bytes out = {9};
         EXPECT_EQ(files::ReadPackedEntry(c.record.data(), c.record.size(), offset, c.max_file_size, out),
-                  files::EntryResult::bad)
+                  c.result)
             << c.name;
-        EXPECT_EQ(offset, 0u) << c.name;
+        EXPECT_EQ(offset, c.result == R::bad ? 0u : c.record.size()) << c.name;
         EXPECT_EQ(out, Bytes{9}) << c.name;
     }
 }

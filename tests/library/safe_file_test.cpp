@@ -29,6 +29,46 @@ TEST(SafeFile, ReadsRegularFilesUpToTheLimitOnly)
     EXPECT_EQ(bytes, Bytes{7});
 }
 
+// The start of a file of any length, and the file's whole length.
+TEST(SafeFile, ReadsTheStartOfRegularFiles)
+{
+    TemporaryFolder temp;
+    Bytes long_file(100000);
+    for (size_t i = 0; i < long_file.size(); ++i) long_file[i] = uint8_t(i * 13);
+    WriteBytes("long", long_file);
+    WriteBytes("four", {1, 2, 3, 4});
+    fs::create_directory("folder");
+
+    struct Case {
+        const char* path;
+        size_t max_bytes;
+        size_t read;
+        uint64_t length;
+    };
+    const Case cases[] = {
+        {"long", 16384, 16384, 100000},
+        {"long", 100000, 100000, 100000},
+        {"long", 1 << 20, 100000, 100000},
+        {"four", 2, 2, 4},
+        {"four", 0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes;
+        uint64_t length = 0;
+        ASSERT_TRUE(files::ReadRegularFileStart(c.path, c.max_bytes, bytes, length)) << c.path << c.max_bytes;
+        const Bytes& whole = std::string(c.path) == "long" ? long_file : Bytes{1, 2, 3, 4};
+        EXPECT_EQ(bytes, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.read)))
+            << c.path << c.max_bytes;
+        EXPECT_EQ(length, c.length);
+    }
+    Bytes bytes = {7};
+    uint64_t length = 9;
+    for (const char* refused : {"folder", "/dev/zero", "missing"})
+        EXPECT_FALSE(files::ReadRegularFileStart(refused, 16, bytes, length)) << refused;
+    EXPECT_EQ(bytes, Bytes{7});
+    EXPECT_EQ(length, 9u);
+}
+
 TEST(SafeFile, ReplacesOnlyOnCommit)
 {
     TemporaryFolder temp;

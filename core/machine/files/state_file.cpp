@@ -59,7 +59,9 @@ bool LoadFiles(SYSTEM6& machine, const std::string& folder)
     const std::string state_path = folder + "STATE";
     std::vector<uint8_t> bytes = UnpackStateCmp(folder + "STATECMP");
     if (!bytes.empty() && Load(machine, bytes)) {
-        files::ReplaceFile(state_path, bytes.data(), bytes.size());
+        // The plain copy follows the packed one; when it cannot be rewritten, the state loaded stands all the
+        // same and the next load takes the packed copy again.
+        static_cast<void>(files::ReplaceFile(state_path, bytes.data(), bytes.size()));
         return true;
     }
     bytes.clear();
