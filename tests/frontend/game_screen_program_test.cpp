@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/app/application.h"
+#include "frontend/game/layout_package.h"
 #include "frontend/screens/screen_state.h"
 #include "platform/window.h"
 
@@ -59,13 +60,17 @@ TEST(GameScreenProgram, TheDemoLayoutOpensRunsAndSavesItsRamWhenTheProgramEnds)
 }
 
 // Without its sound ROM the demo machine cannot start: the opening fails with the ROM search's message and the
-// screen manager's, the picker stays, and the layout's RAM (its credits) is not written over.
+// screen manager's, the picker stays, and the layout's RAM (its credits) is not written over, neither in the
+// folder nor in the package.
 TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
 {
     const std::string program = CopyRunTree({"ROMs/demo/demo_sound.bin"});
-    const std::string ram = program + "/../Layouts/Demo/RAM";
+    const std::string layout = program + "/../Layouts/Demo/";
+    const std::string ram = layout + "RAM";
     std::ofstream(ram, std::ios::binary) << std::string(16384, '\xA5');
+    ASSERT_TRUE(LayoutPackage().Write(layout, layout + "TestCmp2.tst"));
     const std::vector<uint8_t> before = ReadBytes(ram);
+    const std::vector<uint8_t> package = ReadBytes(layout + "TestCmp2.tst");
     const std::string script = std::string(kOpenDemoScript) + "60 quit\n";
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
@@ -74,6 +79,7 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
                                         "Error: Could not initialize the Offline Game Class object."}))
         << result.errorOutput;
     EXPECT_EQ(ReadBytes(ram), before);
+    EXPECT_EQ(ReadBytes(layout + "TestCmp2.tst"), package);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -14,7 +14,7 @@ constexpr uint32_t rom_lane_size = SYSTEM6::rom_size / 2;
 // the rest 0; a longer file's bytes beyond its lane are left out. Either path may be null. Returns the
 // sum of both files' lengths (at most INT32_MAX), or 0 with the ROM unchanged when a given path names
 // no regular file that can be read.
-int32_t LoadProgramRom(SYSTEM6& machine, const char* even_path, const char* odd_path);
+[[nodiscard]] int32_t LoadProgramRom(SYSTEM6& machine, const char* even_path, const char* odd_path);
 
 // Writes the 16 KB RAM image in memory order, replacing the file only once it is complete.
 [[nodiscard]] bool SaveRam(const SYSTEM6& machine, const char* path);
