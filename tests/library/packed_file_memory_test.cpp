@@ -1,6 +1,7 @@
 // What reading a packed record costs in memory: it grows with the bytes a record actually unpacks to, never
-// with the size its header announces. This program's operator new notes the largest block asked for while a
-// test watches.
+// with the size its header announces. The largest block allocated while a test watches is noted by this
+// program's operator new, or under the address sanitizer (whose allocator must serve every block) by its
+// allocation hook.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,13 +11,15 @@
 
 #include "packed_file_entry.h"
 
-// The replacement below frees with free() what its operator new took with malloc().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
 std::atomic<bool> watching{false};
 std::atomic<size_t> largest{0};
+
+void Note(size_t size)
+{
+    if (watching && size > largest) largest = size;
+}
 
 // The largest block allocated while `work` runs.
 template <class Work>
@@ -47,9 +50,20 @@ Bytes RecordAnnouncing(const Bytes& file, uint32_t announced)
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+const int kHooked = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, size_t size) { Note(size); }, [](const volatile void*) {});
+}  // namespace
+#else
+// The replacement frees with free() what it took with malloc().
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(size_t size)
 {
-    if (watching && size > largest) largest = size;
+    Note(size);
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }
@@ -63,50 +77,45 @@ void operator delete(void* block, size_t) noexcept
 {
     std::free(block);
 }
+#endif
 
 constexpr size_t kMiB = size_t{1} << 20;
 
-// A record of a few dozen bytes whose header announces 256 MiB: nothing near that is allocated.
-TEST(PackedFileMemory, AnnouncedSizeIsNotAllocated)
+// Reading a record allocates with what it unpacks: a record of a few dozen bytes whose header announces 256 MiB
+// allocates nothing near that, a small one that unpacks to far more than it announces stops at the announced
+// size, and a whole file costs about its size.
+TEST(PackedFileMemory, AllocationFollowsTheBytesUnpacked)
 {
-    const Bytes record = RecordAnnouncing({'x'}, uint32_t(256 * kMiB));
-    ASSERT_LT(record.size(), 40u);
-    size_t offset = 0;
-    Bytes file;
-    const size_t allocated = LargestAllocation([&] {
-        EXPECT_EQ(files::ReadPackedEntry(record.data(), record.size(), offset, 512 * kMiB, file),
-                  files::EntryResult::skipped);
-    });
-    EXPECT_LT(allocated, kMiB);
-    EXPECT_EQ(offset, record.size());
-}
-
-// A small record that unpacks to far more than it announces stops at the announced size.
-TEST(PackedFileMemory, UnpackingStopsAtTheAnnouncedSize)
-{
-    const Bytes record = RecordAnnouncing(Bytes(16 * kMiB, 0), uint32_t(kMiB));
-    ASSERT_LT(record.size(), 64 * 1024u);
-    size_t offset = 0;
-    Bytes file;
-    const size_t allocated = LargestAllocation([&] {
-        EXPECT_EQ(files::ReadPackedEntry(record.data(), record.size(), offset, 512 * kMiB, file),
-                  files::EntryResult::skipped);
-    });
-    EXPECT_LE(allocated, 4 * kMiB);
-}
-
-// A whole file costs about its size.
-TEST(PackedFileMemory, AWholeFileCostsAboutItsSize)
-{
-    Bytes content(8 * kMiB);
-    for (size_t i = 0; i < content.size(); ++i) content[i] = uint8_t(i % 251);
-    const Bytes record = RecordAnnouncing(content, uint32_t(content.size()));
-    size_t offset = 0;
-    Bytes file;
-    const size_t allocated = LargestAllocation([&] {
-        EXPECT_EQ(files::ReadPackedEntry(record.data(), record.size(), offset, 512 * kMiB, file),
-                  files::EntryResult::unpacked);
-    });
-    EXPECT_EQ(file, content);
-    EXPECT_LE(allocated, 2 * content.size());
+    Bytes varied(8 * kMiB);
+    for (size_t i = 0; i < varied.size(); ++i) varied[i] = uint8_t(i % 251);
+    struct Case {
+        const char* name;
+        Bytes record;
+        files::EntryResult result;
+        size_t most;  // the largest block it may allocate
+    };
+    const Case cases[] = {
+        {"a byte announcing 256 MiB", RecordAnnouncing({'x'}, uint32_t(256 * kMiB)),
+         files::EntryResult::skipped, kMiB},
+        {"16 MiB announcing 1 MiB", RecordAnnouncing(Bytes(16 * kMiB, 0), uint32_t(kMiB)),
+         files::EntryResult::skipped, 4 * kMiB},
+        {"8 MiB", RecordAnnouncing(varied, uint32_t(varied.size())), files::EntryResult::unpacked,
+         2 * varied.size()},
+    };
+    EXPECT_LT(cases[0].record.size(), 40u);
+    for (const Case& c : cases) {
+        size_t offset = 0;
+        Bytes file;
+        const size_t allocated = LargestAllocation([&] {
+            EXPECT_EQ(files::ReadPackedEntry(c.record.data(), c.record.size(), offset, 512 * kMiB, file),
+                      c.result)
+                << c.name;
+        });
+        EXPECT_LE(allocated, c.most) << c.name;
+        EXPECT_EQ(offset, c.record.size()) << c.name;
+        if (c.result == files::EntryResult::unpacked) {
+            EXPECT_EQ(file, varied);
+            EXPECT_GE(allocated, varied.size()) << "the watch sees the blocks";
+        }
+    }
 }
