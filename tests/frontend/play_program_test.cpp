@@ -1,6 +1,6 @@
-// One whole-program run of the demo layout played by the input script: coins by key, a game started by key, the
-// credits read from the display in screenshots, the layout saved and left through the File menu. The
-// screenshots stay in the build folder's artefacts/play/.
+// Whole-program runs of the demo layout played by the input script: coins by key, a game started by key, the
+// credits read from the display in screenshots, the layout saved and left through the File menu and opened
+// again. The screenshots stay in the build folder's artefacts/play/ and artefacts/reopen/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,13 +56,20 @@ std::vector<uint8_t> LowerHalf(const Screenshot& shot)
     return {shot.rgba.begin() + std::ptrdiff_t(half), shot.rgba.end()};
 }
 
+// An empty folder of the build's artefacts for a run's screenshots.
+std::string FreshShotsFolder(const std::string& name)
+{
+    const std::string shots = std::string(ZELKO_ARTEFACT_DIR) + "/" + name;
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    return shots;
+}
+
 TEST(PlayProgram, CoinsAndAGameOfTheDemoShowOnItsDisplayAndTheFileMenuSavesAndLeaves)
 {
     const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
     const std::string layout = program + "/../Layouts/Demo/";
-    const std::string shots = std::string(ZELKO_ARTEFACT_DIR) + "/play";
-    fs::remove_all(shots);
-    fs::create_directories(shots);
+    const std::string shots = FreshShotsFolder("play");
     for (const char* name : {"TestCmp2.tst", "STATE", "STATECMP"}) ASSERT_FALSE(fs::exists(layout + name));
     const auto savedBefore = fs::last_write_time(layout + "TestSave.tst");
 
@@ -127,9 +134,7 @@ TEST(PlayProgram, CreditsKeptAtLeavingSurviveTheNextOpening)
 {
     const std::string program = CopyRunTree({"Layouts/Demo/RAM"});
     const std::string layout = program + "/../Layouts/Demo/";
-    const std::string shots = std::string(ZELKO_ARTEFACT_DIR) + "/reopen";
-    fs::remove_all(shots);
-    fs::create_directories(shots);
+    const std::string shots = FreshShotsFolder("reopen");
 
     const std::string script = std::string(kOpenDemoScript) + InFolder(kReopenScript, shots);
     const ProgramResult result = RunZelkoIn(program, {"ZELKO_INPUT_SCRIPT=" + WriteScript(script)});
