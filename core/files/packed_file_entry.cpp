@@ -40,8 +40,9 @@ Header ParseHeader(const uint8_t* at)
 }
 
 // Unpacks a zlib stream into `out`, which grows with the bytes produced. False as soon as the stream
-// would give more than `expected` bytes, and when it is damaged or ends before giving them all (inflate
-// then reports an error, or Z_BUF_ERROR once the input is used up).
+// would give more than `expected` bytes, and when it is damaged or cut short (inflate then reports an
+// error, or Z_BUF_ERROR once the input is used up). A whole stream that gives fewer bytes is unpacked:
+// the file's CRC then decides whether they are the file.
 bool Unpack(const uint8_t* packed, uint32_t packed_size, uint32_t expected, std::vector<uint8_t>& out)
 {
     z_stream stream{};
@@ -61,7 +62,7 @@ bool Unpack(const uint8_t* packed, uint32_t packed_size, uint32_t expected, std:
             out.insert(out.end(), chunk, chunk + produced);
     }
     inflateEnd(&stream);
-    return status == Z_STREAM_END && out.size() == expected;
+    return status == Z_STREAM_END;
 }
 
 }  // namespace

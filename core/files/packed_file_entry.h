@@ -33,8 +33,9 @@ enum class EntryResult {
 // Reads the record at `offset` of `data` and moves `offset` past it, unless it is bad.
 // A record is bad when it does not fit in the bytes present, has a present byte other than 0 or 1,
 // or fails a CRC: what follows it cannot be trusted. Its file is skipped when it announces more than
-// max_file_size bytes or its packed bytes do not unpack to exactly the announced size; the records
-// after it still line up. Memory grows with the bytes actually unpacked, whatever the header
+// max_file_size bytes or its packed bytes do not unpack (a damaged or cut stream, or more bytes than
+// announced); the records after it still line up. A stream that ends before the announced size is
+// unpacked, and the file's CRC over what it gave decides. Memory grows with the bytes actually unpacked, whatever the header
 // announces.
 [[nodiscard]] EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset,
                                           size_t max_file_size, std::vector<uint8_t>& file);

@@ -267,7 +267,7 @@ const LoadCase kLoads[] = {
     {"RamDoesNotUnpack",
      [](const std::string& folder, const std::string&) {
          Bytes package = ReadBytes(folder + "TestCmp2.tst");
-         package[RamRecord(package) + 1] += 1;  // its announced size, a byte more
+         package[RamRecord(package) + 1] -= 1;  // its announced size, a byte less than its stream gives
          PutPackage(folder, package);
          CutStream(folder);
      },

@@ -180,26 +180,29 @@ uint32_t Crc(const uint8_t* data, size_t size)
 }
 
 // Entry 3 of a package damaged in one way, and what an extraction then does: a record that fails a CRC stops it;
-// one whose bytes do not unpack to its announced size, or that announces more than a layout file can be, is
-// skipped, and the entries after it are still written.
+// one whose bytes do not unpack, give more than it announces, or that announces more than a layout file can be,
+// is skipped, and the entries after it are still written; one that announces more than its intact stream gives
+// is written, its CRC vouching for the bytes.
+enum class Outcome { stops, skipped, written };
+
 struct Damage {
     const char* name;
     void (*apply)(Bytes& record);  // the whole record of entry 3
-    bool stops;
+    Outcome outcome;
 };
 
 const Damage kDamages[] = {
-    {"PackedByteFlipped", [](Bytes& r) { r[kHeader + 5] ^= 0x40; }, true},
-    {"FileCrcWrong", [](Bytes& r) { r[5] ^= 1; }, true},
+    {"PackedByteFlipped", [](Bytes& r) { r[kHeader + 5] ^= 0x40; }, Outcome::stops},
+    {"FileCrcWrong", [](Bytes& r) { r[5] ^= 1; }, Outcome::stops},
     {"NotAZlibStream",
      [](Bytes& r) {
          std::fill(r.begin() + kHeader, r.end(), 0xEE);
          Put32(r, 13, Crc(r.data() + kHeader, r.size() - kHeader));
      },
-     false},
-    {"AnnouncesMore", [](Bytes& r) { Put32(r, 1, U32(r, 1) + 1); }, false},
-    {"AnnouncesLess", [](Bytes& r) { Put32(r, 1, U32(r, 1) - 1); }, false},
-    {"AnnoucesAQuarterGigabyte", [](Bytes& r) { Put32(r, 1, 256u << 20); }, false},
+     Outcome::skipped},
+    {"AnnouncesMore", [](Bytes& r) { Put32(r, 1, U32(r, 1) + 1); }, Outcome::written},
+    {"AnnouncesLess", [](Bytes& r) { Put32(r, 1, U32(r, 1) - 1); }, Outcome::skipped},
+    {"AnnouncesAQuarterGigabyte", [](Bytes& r) { Put32(r, 1, 256u << 20); }, Outcome::skipped},
 };
 
 class DamagedEntry : public LayoutPackageTest, public testing::WithParamInterface<Damage> {};
@@ -219,17 +222,21 @@ TEST_P(DamagedEntry, StopsOrIsSkipped)
     const std::string other = tree.Folder("other");
     const ExtractResult result = package.Extract(other, folder + "TestCmp2.tst");
     std::map<std::string, Bytes> expected;
-    if (GetParam().stops) {
+    if (GetParam().outcome == Outcome::stops) {
         EXPECT_FALSE(result.complete);
         EXPECT_EQ(result.entriesRead, 3);
         EXPECT_TRUE(result.skipped.empty());
         for (const char* name : {"TestSave.tst", "RAM"}) expected[name] = files.at(name);
     } else {
         EXPECT_TRUE(result.complete);
-        EXPECT_EQ(result.skipped, std::vector<std::string>{"LampsOff.png"});
         expected = files;
-        expected.erase("LampsOff.png");
         expected.erase("Other.mlf");
+        if (GetParam().outcome == Outcome::skipped) {
+            EXPECT_EQ(result.skipped, std::vector<std::string>{"LampsOff.png"});
+            expected.erase("LampsOff.png");
+        } else {
+            EXPECT_TRUE(result.skipped.empty());
+        }
     }
     EXPECT_EQ(Contents(other), expected);
 }
@@ -404,7 +411,7 @@ const Untouched kUntouched[] = {
          ASSERT_TRUE(LayoutPackage().Write(folder, folder + "TestCmp2.tst"));
          Bytes bytes = ReadBytes(folder + "TestCmp2.tst");
          const size_t ram = RecordEnds(bytes)[1];
-         Put32(bytes, ram + 1, U32(bytes, ram + 1) + 1);  // announces a byte more
+         Put32(bytes, ram + 1, U32(bytes, ram + 1) - 1);  // announces a byte less than its stream gives
          WriteBytes(folder + "TestCmp2.tst", bytes);
      },
      true},

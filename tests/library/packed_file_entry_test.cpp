@@ -112,7 +112,15 @@ TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefusedAndFilesThatDoNotUnp
          }(),
          300, R::bad},
         {"announced size one short", patched(1, 299), 300, R::skipped},
-        {"announced size one over", patched(1, 301), 400, R::skipped},
+        // A whole stream that ends early gives what it holds, and the file's CRC says whether that is the file.
+        {"announced size one over", patched(1, 301), 400, R::unpacked},
+        {"announced size one over, CRC of what it gives wrong",
+         [&] {
+             Bytes b = patched(1, 301);
+             Put32(b, 5, U32(good, 5) ^ 1);
+             return b;
+         }(),
+         400, R::bad},
         {"larger than the cap", good, 299, R::skipped},
         {"not a zlib stream", garbage_stream, 300, R::skipped},
         {"stream cut short", cut_stream, 300, R::skipped},
@@ -125,6 +133,6 @@ TEST(PackedFileEntry, RecordsThatDoNotHoldTogetherAreRefusedAndFilesThatDoNotUnp
                   c.result)
             << c.name;
         EXPECT_EQ(offset, c.result == R::bad ? 0u : c.record.size()) << c.name;
-        EXPECT_EQ(out, Bytes{9}) << c.name;
+        EXPECT_EQ(out, c.result == R::unpacked ? file : Bytes{9}) << c.name;
     }
 }

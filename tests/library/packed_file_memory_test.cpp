@@ -92,15 +92,18 @@ TEST(PackedFileMemory, AllocationFollowsTheBytesUnpacked)
         const char* name;
         Bytes record;
         files::EntryResult result;
-        size_t most;  // the largest block it may allocate
+        size_t most;                       // the largest block it may allocate
+        const Bytes* unpacksTo = nullptr;  // the file it gives, when unpacked
     };
+    const Bytes one_byte = {'x'};
     const Case cases[] = {
-        {"a byte announcing 256 MiB", RecordAnnouncing({'x'}, uint32_t(256 * kMiB)),
-         files::EntryResult::skipped, kMiB},
+        // A whole stream giving less than announced is the file when its CRC says so.
+        {"a byte announcing 256 MiB", RecordAnnouncing(one_byte, uint32_t(256 * kMiB)),
+         files::EntryResult::unpacked, kMiB, &one_byte},
         {"16 MiB announcing 1 MiB", RecordAnnouncing(Bytes(16 * kMiB, 0), uint32_t(kMiB)),
          files::EntryResult::skipped, 4 * kMiB},
         {"8 MiB", RecordAnnouncing(varied, uint32_t(varied.size())), files::EntryResult::unpacked,
-         2 * varied.size()},
+         2 * varied.size(), &varied},
     };
     EXPECT_LT(cases[0].record.size(), 40u);
     for (const Case& c : cases) {
@@ -113,9 +116,9 @@ TEST(PackedFileMemory, AllocationFollowsTheBytesUnpacked)
         });
         EXPECT_LE(allocated, c.most) << c.name;
         EXPECT_EQ(offset, c.record.size()) << c.name;
-        if (c.result == files::EntryResult::unpacked) {
-            EXPECT_EQ(file, varied);
-            EXPECT_GE(allocated, varied.size()) << "the watch sees the blocks";
+        if (c.unpacksTo) {
+            EXPECT_EQ(file, *c.unpacksTo) << c.name;
+            EXPECT_GE(allocated, c.unpacksTo->size()) << "the watch sees the blocks";
         }
     }
 }
