@@ -11,6 +11,12 @@
 #include "frontend/game/game_screen_images.h"
 #include "image_reader.h"
 
+// Found by argument-dependent lookup, as the image record lives in the global namespace.
+void PrintTo(const GameScreenImageFile& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 namespace {
 
 LoadedImage Read(const char* name)
@@ -27,11 +33,6 @@ LoadedImage Read(GameScreenImage id)
 bool SameColour(const uint8_t* a, const uint8_t* b)
 {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
-}
-
-void PrintTo(const GameScreenImageFile& f, std::ostream* os)
-{
-    *os << f.name;
 }
 
 int visiblePixels(const LoadedImage& image, int x0, int y0, int width, int height)
