@@ -84,6 +84,9 @@ enum class GameScreenImage {
 // mouse state (idle, hover, pressed, selected, disabled) and one column per frame; the kind strips and
 // the mechanism picture have one column per kind; the pop-up menus have one column per mouse state
 // (idle, hover, pressed) and one row per item; the status LED has its off row above its on row.
+//
+// Images are drawn without blending, so they are opaque, margins and corners included, in the colour of what
+// they are drawn on; only those marked blended may be translucent.
 struct GameScreenImageFile {
     GameScreenImage id;
     const char* name;  // file name in "../Components/Menu/General/"
@@ -91,10 +94,40 @@ struct GameScreenImageFile {
     int height;
     int columns;
     int rows;
+    bool blended = false;  // drawn with blending over the layout
 
     constexpr int CellWidth() const { return width / columns; }
     constexpr int CellHeight() const { return height / rows; }
 };
+
+// The menu bar's titles: the window pixels each covers on the bar, and the drop-down below it (its items are
+// 24 pixels high). The fifth title has no drop-down. Each drop-down is as wide as its labels need and lies
+// under its own title, whose columns are the ones its items answer in (a column's right edge counts, as
+// every hit test's does).
+struct TopMenuTitle {
+    const char* label;
+    int left, right;
+    int dropWidth, dropHeight, items;
+};
+
+constexpr std::array<TopMenuTitle, 5> kTopMenuTitles{{
+    {"File", 0, 59, 59, 72, 3},
+    {"Edit", 60, 123, 63, 24, 1},
+    {"Options", 124, 207, 68, 48, 2},
+    {"Sound", 208, 277, 66, 48, 2},
+    {"", 278, 345, 0, 0, 0},
+}};
+
+constexpr bool DropDownsUnderTheirTitles()
+{
+    for (const TopMenuTitle& t : kTopMenuTitles)
+        if (t.left + t.dropWidth > t.right) return false;
+    return true;
+}
+static_assert(DropDownsUnderTheirTitles());
+
+// The status LED stands this many rows below the bar's top.
+constexpr int kStatusLedTop = 4;
 
 constexpr int kMouseStateRows = 5;
 
@@ -103,10 +136,14 @@ constexpr int kMouseStateRows = 5;
 constexpr std::array<GameScreenImageFile, static_cast<size_t>(GameScreenImage::Count)> kGameScreenImages{{
     {GameScreenImage::TopMenu, "TopMenu.png", 4096, 24, 1, 1},
     {GameScreenImage::StatusLed, "StatusLED.png", 16, 32, 1, 2},
-    {GameScreenImage::SubMenuFile, "SubMenuFile.png", 40, 72, 1, 3},
-    {GameScreenImage::SubMenuEdit, "SubMenuEdit.png", 80, 24, 1, 1},
-    {GameScreenImage::SubMenuOptions, "SubMenuOptions.png", 68, 48, 1, 2},
-    {GameScreenImage::SubMenuSound, "SubMenuSound.png", 66, 48, 1, 2},
+    {GameScreenImage::SubMenuFile, "SubMenuFile.png", kTopMenuTitles[0].dropWidth,
+     kTopMenuTitles[0].dropHeight, 1, kTopMenuTitles[0].items},
+    {GameScreenImage::SubMenuEdit, "SubMenuEdit.png", kTopMenuTitles[1].dropWidth,
+     kTopMenuTitles[1].dropHeight, 1, kTopMenuTitles[1].items},
+    {GameScreenImage::SubMenuOptions, "SubMenuOptions.png", kTopMenuTitles[2].dropWidth,
+     kTopMenuTitles[2].dropHeight, 1, kTopMenuTitles[2].items},
+    {GameScreenImage::SubMenuSound, "SubMenuSound.png", kTopMenuTitles[3].dropWidth,
+     kTopMenuTitles[3].dropHeight, 1, kTopMenuTitles[3].items},
     {GameScreenImage::EditPanelBackground, "EditPanelBackground.png", 320, 736, 1, 1},
     {GameScreenImage::EditPanelLampFrame, "EditPanelLampFrame.png", 310, 576, 1, 1},
     {GameScreenImage::EditPanelLedFrame, "EditPanelLEDFrame.png", 310, 576, 1, 1},
@@ -152,7 +189,7 @@ constexpr std::array<GameScreenImageFile, static_cast<size_t>(GameScreenImage::C
     {GameScreenImage::Dip, "DIP.png", 96, 120, 2, kMouseStateRows},
     {GameScreenImage::TestButton, "TestButton.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::AlignCmp, "AlignCmp.png", 60, 120, 1, kMouseStateRows},
-    {GameScreenImage::AlphaDot, "AlphaDot.png", 16, 16, 1, 1},
+    {GameScreenImage::AlphaDot, "AlphaDot.png", 16, 16, 1, 1, true},
     {GameScreenImage::ImportButton, "ImportButton.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::ExportButton, "ExportButton.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::CloseButton, "CloseButton.png", 60, 120, 1, kMouseStateRows},
@@ -160,7 +197,7 @@ constexpr std::array<GameScreenImageFile, static_cast<size_t>(GameScreenImage::C
     {GameScreenImage::PopUpImportLeds, "PopUpImportLEDs.png", 256, 384, 1, 1},
     {GameScreenImage::PopUpImportAlpha, "PopUpImportAlpha.png", 256, 640, 1, 1},
     {GameScreenImage::PopUpImportPrism, "PopUpImportPrism.png", 256, 128, 1, 1},
-    {GameScreenImage::PopUpFadeA, "PopUpFadeA.png", 16, 16, 1, 1},
+    {GameScreenImage::PopUpFadeA, "PopUpFadeA.png", 16, 16, 1, 1, true},
     {GameScreenImage::ReelBack, "ReelBack.png", 1024, 768, 1, 1},
     {GameScreenImage::SelectButton, "SelectButton.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::RemoveBlackButton, "RemoveBlackButton.png", 60, 120, 1, kMouseStateRows},
@@ -170,9 +207,9 @@ constexpr std::array<GameScreenImageFile, static_cast<size_t>(GameScreenImage::C
     {GameScreenImage::LoadSymbolFolderButton, "LoadSymbolFolderButton.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::Browse, "browse.png", 60, 120, 1, kMouseStateRows},
     {GameScreenImage::Blank, "Blank.png", 80, 56, 1, 1},
-    {GameScreenImage::LampsPopUpMenu, "LampsPopUpMenu.png", 204, 72, 3, 3},
-    {GameScreenImage::LampsPopUpMenu2, "LampsPopUpMenu2.png", 204, 192, 3, 8},
-    {GameScreenImage::CoinsPopUpMenu, "CoinsPopUpMenu.png", 204, 312, 3, 13},
+    {GameScreenImage::LampsPopUpMenu, "LampsPopUpMenu.png", 204, 72, 3, 3, true},
+    {GameScreenImage::LampsPopUpMenu2, "LampsPopUpMenu2.png", 204, 192, 3, 8, true},
+    {GameScreenImage::CoinsPopUpMenu, "CoinsPopUpMenu.png", 204, 312, 3, 13, true},
 }};
 
 constexpr const GameScreenImageFile& GameScreenImageOf(GameScreenImage id)
@@ -191,29 +228,3 @@ constexpr bool GameScreenImagesConsistent()
     return true;
 }
 static_assert(GameScreenImagesConsistent());
-
-// The menu bar's titles: the window pixels each covers on the bar, and the drop-down below it (its items
-// are 24 pixels high). The fifth title has no drop-down.
-struct TopMenuTitle {
-    const char* label;
-    int left, right;
-    int dropWidth, dropHeight, items;
-};
-
-constexpr std::array<TopMenuTitle, 5> kTopMenuTitles{{
-    {"File", 0, 43, 40, 72, 3},
-    {"Edit", 44, 91, 80, 24, 1},
-    {"Options", 92, 175, 68, 48, 2},
-    {"Sound", 176, 245, 66, 48, 2},
-    {"", 246, 313, 0, 0, 0},
-}};
-
-// The drop-down images are as large as their drop-downs.
-static_assert(GameScreenImageOf(GameScreenImage::SubMenuFile).width == kTopMenuTitles[0].dropWidth &&
-              GameScreenImageOf(GameScreenImage::SubMenuFile).height == kTopMenuTitles[0].dropHeight &&
-              GameScreenImageOf(GameScreenImage::SubMenuEdit).width == kTopMenuTitles[1].dropWidth &&
-              GameScreenImageOf(GameScreenImage::SubMenuEdit).height == kTopMenuTitles[1].dropHeight &&
-              GameScreenImageOf(GameScreenImage::SubMenuOptions).width == kTopMenuTitles[2].dropWidth &&
-              GameScreenImageOf(GameScreenImage::SubMenuOptions).height == kTopMenuTitles[2].dropHeight &&
-              GameScreenImageOf(GameScreenImage::SubMenuSound).width == kTopMenuTitles[3].dropWidth &&
-              GameScreenImageOf(GameScreenImage::SubMenuSound).height == kTopMenuTitles[3].dropHeight);

@@ -31,3 +31,7 @@ public:
 
 // A control that is not drawn this frame: a negative size, which no mouse position lies inside.
 void HideControl(ControlState& control);
+
+// How wide a text box's text may be drawn: from where it starts to two pixels short of the box's right edge,
+// clear of its border. A longer text is drawn narrower so that it ends there (Font::BuildVertexArray).
+int TextBoxRoom(float boxWidth, float textX);

@@ -1,5 +1,6 @@
 // The menu bar: the open drop-down coming out from under the bar, the bar with its hovered title, and the status
 // LED at the bar's right end.
+#include "frontend/game/game_screen_images.h"
 #include "frontend/render/picture_drawing.h"
 #include "frontend/render/pop_up_renderer.h"
 
@@ -9,7 +10,7 @@ constexpr float kWhite[4] = {1, 1, 1, 1};
 constexpr float kYellow[4] = {1, 1, 0, 1};
 constexpr float kOrange[4] = {1, 0.5f, 0, 1};
 constexpr float kBarWidth = 4096;  // one texel a pixel
-constexpr float kLedSize = 16, kLedFromRight = 32, kLedBelowBarTop = 4;
+constexpr float kLedSize = 16, kLedFromRight = 32;
 
 // Menus and titles are numbered from 1; the bar's tables and the drop-down pictures from 0.
 bool DrawDropDown(PopUpDrawing& drawing, int menu)
@@ -52,6 +53,6 @@ bool RenderTopMenu(PopUpDrawing& drawing)
     // The LED's picture has its off row above its on row.
     const float row = drawing.game.statusLed != 0 ? 0.5f : 0.0f;
     return DrawEditorPicture(drawing.frame, drawing.widgets.EditorBitmapOf(EditorBitmap::StatusLed),
-                             drawing.game.screenWidth - kLedFromRight, barTop + kLedBelowBarTop, kLedSize,
+                             drawing.game.screenWidth - kLedFromRight, barTop + kStatusLedTop, kLedSize,
                              kLedSize, {0, 1, row, row + 0.5f}, kWhite);
 }

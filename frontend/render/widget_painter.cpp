@@ -5,7 +5,6 @@
 namespace {
 
 constexpr float kWhite[4] = {1, 1, 1, 1};
-constexpr int kTextWidthLimit = 2500;
 constexpr float kGlyphHeight = 32;
 
 }  // namespace
@@ -37,6 +36,6 @@ void WidgetPainter::TextBox(ControlState& control, float x, float y, float width
     MenuTextBox* box = widgets_.Field(control);
     if (box == nullptr || !Drawable(control)) return;
     box->GetText()->SetText(control.text.c_str(), frame_.context, kWhite, x + textX, y + textY,
-                            kTextWidthLimit, kGlyphHeight, 0);
+                            TextBoxRoom(width, textX), kGlyphHeight, 0);
     box->Render(frame_.context, x, y, width, height, kWhite);
 }

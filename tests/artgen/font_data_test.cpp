@@ -1,5 +1,6 @@
 // The three bitmap fonts: each data file holds the 95 glyphs 32..126 in order, and every glyph's cell lies
 // inside its texture, has the width the file gives and holds its character's ink.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -93,5 +94,24 @@ TEST_P(BitmapFontFiles, Hold95GlyphsInsideTheirTexture)
 }
 
 INSTANTIATE_TEST_SUITE_P(RunTree, BitmapFontFiles, testing::ValuesIn(fonts));
+
+// The edit fields draw font 1 from 4 or 6 pixels below the top of a box 24 pixels high, at the texture's
+// height: every glyph's ink lies in the rows the box shows from either start, and capitals stand about the
+// box's middle.
+TEST(EditFieldFont, InkEndsAboveTheFootOfItsBox)
+{
+    LoadedImage texture;
+    ASSERT_TRUE(readImage(std::string(ARTWORK_ROOT) + "/" + fonts[1].texture, texture));
+    constexpr int boxHeight = 24, lowestStart = 6;
+    int top = texture.height, bottom = -1;
+    for (int y = 0; y < texture.height; ++y)
+        for (int x = 0; x < texture.width; ++x)
+            if (texture.alpha(x, y) != 0) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(top, 0);
+    EXPECT_LT(bottom + lowestStart, boxHeight);
+}
 
 }  // namespace

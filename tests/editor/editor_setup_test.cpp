@@ -58,8 +58,9 @@ TEST(EditorSetup, PanelMenuBarAndPopUpsAsBuilt)
     EXPECT_EQ(editor.controls.tabButtons[1].hit.state, mouse_state::kIdle);
 
     const TopMenuState& menu = built.game->topMenu;
-    const int left[] = {0, 44, 92, 176, 246}, right[] = {43, 91, 175, 245, 313};
-    const int width[] = {40, 80, 68, 66, 0}, height[] = {72, 24, 48, 48, 0}, items[] = {3, 1, 2, 2, 0};
+    // Each drop-down as wide as its labels need, under its own title.
+    const int left[] = {0, 60, 124, 208, 278}, right[] = {59, 123, 207, 277, 345};
+    const int width[] = {59, 63, 68, 66, 0}, height[] = {72, 24, 48, 48, 0}, items[] = {3, 1, 2, 2, 0};
     for (int i = 0; i < kTopMenuCount; ++i) {
         EXPECT_EQ(menu.titleLeft[i], left[i]) << i;
         EXPECT_EQ(menu.titleRight[i], right[i]) << i;

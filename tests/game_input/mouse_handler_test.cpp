@@ -179,12 +179,15 @@ TEST_F(MenuTest, EditItemTogglesEditModeForTheNextFrame)
     EXPECT_EQ(editor.calls, (std::vector<std::string>{"HandleEditMouse", "HandleEditMouse"}));
 }
 
-// Where the Edit drop-down overlaps the Options column, Options answers: its items do nothing.
-TEST_F(MenuTest, TheOptionsColumnWinsOverTheEditDropDown)
+// The Edit drop-down answers to its right edge, under its own title; beside it Options answers, whose items
+// do nothing.
+TEST_F(MenuTest, TheEditDropDownAnswersToItsRightEdgeAndOptionsBeside)
 {
-    Click(110, 30, 30);
+    Click(124, 30, 30);
     EXPECT_EQ(state->editMode, 0);
     EXPECT_TRUE(editor.calls.empty());
+    Click(123, 30, 30);
+    EXPECT_EQ(state->editMode, 1);
 }
 
 TEST_F(MenuTest, FileItemOneSavesTheLayout)

@@ -72,12 +72,12 @@ TEST_F(TopMenuTest, TheMenuAndItemUnderTheMouse)
     const Case cases[] = {
         {"File item 1", 20, 24, 1, 1, 1},
         {"a boundary row belongs to the lower item", 20, 48, 1, 2, 1},
-        {"File item 3", 40, 96, 1, 3, 1},
+        {"File item 3 at the drop-down's right edge", 59, 96, 1, 3, 1},
         {"below File", 20, 97, 0, 0, 1},
-        {"beside the File drop-down, under its title", 42, 30, 0, 0, 1},
         {"Edit item", 60, 40, 2, 1, 2},
-        {"Edit's column under the Options title: Options answers", 100, 30, 3, 1, 3},
-        {"Edit's column under Options item 2", 124, 60, 3, 2, 3},
+        {"Edit item at the drop-down's right edge", 123, 30, 2, 1, 2},
+        {"Options item 1", 124, 30, 3, 1, 3},
+        {"beside the Options drop-down, under its title", 200, 30, 0, 0, 3},
         {"Sound item 2", 242, 72, 4, 2, 4},
         {"the fifth title has no drop-down", 300, 10, 0, 0, 5},
     };
@@ -91,6 +91,39 @@ TEST_F(TopMenuTest, TheMenuAndItemUnderTheMouse)
         EXPECT_EQ(menu.openMenu, c.openMenu);
         EXPECT_EQ(menu.hoveredItem, c.hoveredItem);
         EXPECT_EQ(menu.hoveredTitle, c.hoveredTitle);
+    }
+}
+
+// Each drop-down is drawn at its title's left edge, dropWidth wide, its items 24 pixels high under the bar:
+// every point of a drawn item, corners included, is that item of that menu, and a click there is its action.
+TEST_F(TopMenuTest, EveryItemAnswersWhereItIsDrawn)
+{
+    const TopMenuAction actions[4][3] = {
+        {TopMenuAction::SaveLayout, TopMenuAction::LeaveToMainMenu, TopMenuAction::LoadState},
+        {TopMenuAction::ToggleEditMode},
+        {TopMenuAction::None, TopMenuAction::None},
+        {TopMenuAction::None, TopMenuAction::None},
+    };
+    for (int m = 1; m <= 4; ++m) {
+        const int left = menu.titleLeft[m - 1], width = menu.dropWidth[m - 1];
+        for (int item = 1; item <= menu.itemCount[m - 1]; ++item) {
+            const int top = kTopMenuBarHeight + kTopMenuBarHeight * (item - 1);
+            for (int x : {left, left + width / 2, left + width - 1})
+                for (int y : {top, top + 12, top + kTopMenuBarHeight - 1}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "menu " << m << " item " << item << " at " << x << ", " << y);
+                    menu = TopMenuState{};
+                    InitializeTopMenu(menu);
+                    Frames(6, left, 10);
+                    Frames(1, x, y);
+                    EXPECT_EQ(menu.openMenu, m);
+                    EXPECT_EQ(menu.hoveredItem, item);
+                    EXPECT_EQ(menu.hoveredTitle, m);
+                    Frames(1, x, y, true);
+                    Frames(1, x, y);
+                    EXPECT_EQ(TakeTopMenuAction(menu), actions[m - 1][item - 1]);
+                }
+        }
     }
 }
 

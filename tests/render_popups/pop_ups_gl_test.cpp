@@ -313,7 +313,7 @@ TEST_F(MenuBarDrawing, EachMenuDropsItsOwnPictureUnderItsTitle)
 {
     TopMenuState& bar = game->topMenu;
     bar.barHeight = 24;
-    const int lefts[4] = {0, 44, 92, 176};
+    const int lefts[4] = {0, 60, 124, 208};
     for (int menu = 1; menu <= 4; ++menu) {
         device->BeginScene(0, 0, 0, 1);
         bar.openMenu = menu;
@@ -334,7 +334,7 @@ TEST_F(MenuBarDrawing, EachMenuDropsItsOwnPictureUnderItsTitle)
     EXPECT_PIXEL(10, 24 + 12, MenuColour(0, 0));
     EXPECT_PIXEL(10, 48 + 12, (Rgba{second.r, second.g, 0, 255})) << "the hovered item, yellow";
     EXPECT_PIXEL(10, 72 + 12, MenuColour(0, 2));
-    EXPECT_PIXEL(260, 12, kYellow) << "the fifth title has no drop-down but lights";
+    EXPECT_PIXEL(282, 12, kYellow) << "the fifth title has no drop-down but lights";
     bar.itemPressed = 1;
     ASSERT_TRUE(TopMenu());
     EXPECT_PIXEL(10, 48 + 12, (Rgba{second.r, uint8_t(second.g / 2), 0, 255}));

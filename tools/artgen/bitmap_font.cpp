@@ -18,14 +18,14 @@ struct Cell {
     int width;
 };
 
-Cell makeCell(const Typeface& face, char c, int pixelSize)
+Cell makeCell(const Typeface& face, char c, int pixelSize, int layoutGap)
 {
     Cell cell{face.render(c, pixelSize), 0, 0};
     const int inkLeft = cell.glyph.width > 0 ? cell.glyph.left : 0;
     const int inkRight = cell.glyph.width > 0 ? cell.glyph.left + cell.glyph.width : 0;
     const int start = std::min(0, inkLeft);
     cell.inkShift = -start;
-    cell.width = std::max(cell.glyph.advance, inkRight) - start;
+    cell.width = std::max(cell.glyph.advance - layoutGap, inkRight) - start;
     return cell;
 }
 
@@ -36,12 +36,12 @@ int roundUpToFour(int n)
 
 }  // namespace
 
-BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline)
+BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline, int layoutGap)
 {
     std::vector<Cell> cells;
     int textureWidth = cellGap;
     for (int code = firstGlyph; code < firstGlyph + glyphCount; ++code) {
-        cells.push_back(makeCell(face, char(code), pixelSize));
+        cells.push_back(makeCell(face, char(code), pixelSize, layoutGap));
         textureWidth += cells.back().width + cellGap;
     }
 

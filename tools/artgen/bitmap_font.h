@@ -25,10 +25,12 @@ struct BitmapFont {
 };
 
 // Every glyph gets a cell as tall as the texture with its baseline at the given row; a cell is as wide as
-// the glyph's advance (widened to hold any ink outside it), so text drawn cell after cell is spaced as the
-// face intends. Glyph texels are white with the coverage in alpha, and the colour channels carry the
-// same value, so a shader may read either.
-BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline);
+// the glyph's advance less `layoutGap`, the pixels the program's text layout puts after every glyph (widened
+// to hold any ink outside it), so text drawn cell after cell is spaced as the face intends. Glyph texels are
+// white with the coverage in alpha, and the colour channels carry the same value, so a shader may read
+// either.
+BitmapFont buildBitmapFont(const Typeface& face, int pixelSize, int cellHeight, int baseline,
+                           int layoutGap = 0);
 
 // One line per glyph: code, the character, left u, right u, width ("32" is followed by the blank itself).
 std::string fontDataText(const BitmapFont& font);

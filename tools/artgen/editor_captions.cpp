@@ -1,5 +1,6 @@
 #include "editor_captions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "style.h"
@@ -270,22 +271,26 @@ Captions serviceRowCaptions()
 
 void paintCaptions(Canvas& canvas, const Typeface& face, const Captions& captions, int originX, int originY)
 {
+    constexpr float margin = 2;
     const float capHeight = float(face.capHeight(captionSize));
     for (const Caption& c : captions) {
+        const float width = float(face.measure(c.text, captionSize));
         const float x = float(c.x - originX), y = float(c.y - originY);
-        const float middle = y + rowHeight / 2.0f + capHeight / 2.0f;
+        float left = 0, baseline = y + rowHeight / 2.0f + capHeight / 2.0f;
         switch (c.place) {
             case Place::Above:
-                face.draw(canvas, c.text, captionSize, x + c.width / 2.0f, y - 4, palette::mutedText,
-                          Align::Centre);
+                left = x + (c.width - width) / 2.0f;
+                baseline = y - 4;
                 break;
             case Place::Left:
-                face.draw(canvas, c.text, captionSize, x - 4, middle, palette::mutedText, Align::Right);
+                left = x - 4 - width;
                 break;
             case Place::Right:
-                face.draw(canvas, c.text, captionSize, x + c.width + 4, middle, palette::mutedText);
+                left = x + c.width + 4;
                 break;
         }
+        left = std::max(margin, std::min(left, canvas.width() - margin - width));
+        face.draw(canvas, c.text, captionSize, left, baseline, palette::mutedText);
     }
 }
 

@@ -35,7 +35,8 @@ Captions mechanismCaptions();
 // The service row on the panel background.
 Captions serviceRowCaptions();
 
-// Paints captions onto an image whose top-left corner sits at (originX, originY) on the panel.
+// Paints captions onto an image whose top-left corner sits at (originX, originY) on the panel; one that would
+// run off the image is moved as little as needed to stay 2 pixels inside it.
 void paintCaptions(Canvas& canvas, const Typeface& face, const Captions& captions, int originX, int originY);
 
 }  // namespace artgen

@@ -1,5 +1,7 @@
 // The editor's controls: push buttons with their labels, side buttons, tick boxes, DIP switches, text box
-// backgrounds and the kind buttons, each a sheet of five mouse-state rows of 24-pixel cells.
+// backgrounds and the kind buttons, each a sheet of five mouse-state rows of 24-pixel cells. They are drawn
+// without blending on the panel's face (and the pop-up windows', of the same colour), so every cell is
+// painted on that colour first: its rounded corners and margins show the face, not black.
 #include "editor_art.h"
 #include "painters.h"
 #include "shapes.h"
@@ -27,11 +29,28 @@ const char* const kindLabels[5][5] = {
 
 constexpr int labelSize = 12;
 
+Canvas framesOnPanelFace(int cellWidth, int cellHeight, int columns,
+                         const std::array<StateStyle, stateCount>& styles, const FramePainter& paintFrame)
+{
+    return makeFrameSheet(cellWidth, cellHeight, columns, styles,
+                          [&](Canvas& cell, const StateStyle& style, int column) {
+                              cell.fill(palette::panel);
+                              paintFrame(cell, style, column);
+                          });
+}
+
+Canvas onPanelFace(int cellWidth, int cellHeight, const std::array<StateStyle, stateCount>& styles,
+                   const StatePainter& paintState)
+{
+    return framesOnPanelFace(cellWidth, cellHeight, 1, styles,
+                             [&](Canvas& cell, const StateStyle& style, int) { paintState(cell, style); });
+}
+
 }  // namespace
 
 Canvas labelledButton(const Typeface& bold, int cellWidth, int cellHeight, const char* label)
 {
-    return makeSpriteSheet(cellWidth, cellHeight, buttonStates, [&](Canvas& cell, const StateStyle& style) {
+    return onPanelFace(cellWidth, cellHeight, buttonStates, [&](Canvas& cell, const StateStyle& style) {
         paintSmallFrame(cell, style);
         const float shift = style.pressOffset / 2.0f;
         drawFittedLabel(cell, bold, label, 0, shift, float(cellWidth), cellHeight + shift, style.label,
@@ -41,7 +60,7 @@ Canvas labelledButton(const Typeface& bold, int cellWidth, int cellHeight, const
 
 Canvas sideButton(int cellWidth, int cellHeight, bool pointsRight)
 {
-    return makeSpriteSheet(cellWidth, cellHeight, buttonStates, [&](Canvas& cell, const StateStyle& style) {
+    return onPanelFace(cellWidth, cellHeight, buttonStates, [&](Canvas& cell, const StateStyle& style) {
         paintSmallFrame(cell, style);
         const float cx = cellWidth / 2.0f, cy = cellHeight / 2.0f + style.pressOffset / 2.0f;
         const float tip = pointsRight ? 4.5f : -4.5f;
@@ -51,27 +70,27 @@ Canvas sideButton(int cellWidth, int cellHeight, bool pointsRight)
 
 Canvas tickBox(int cellWidth, int cellHeight)
 {
-    return makeFrameSheet(cellWidth, cellHeight, 2, buttonStates,
-                          [&](Canvas& cell, const StateStyle& style, int set) {
-                              const float cx = cellWidth / 2.0f, cy = cellHeight / 2.0f;
-                              const Shape box = roundBox(cx - 8, cy - 8, cx + 8, cy + 8, 3);
-                              paint(cell, box, style.fill);
-                              outline(cell, box, style.border, 1.5f);
-                              if (set) {
-                                  const Shape tick = polygon({{cx - 5.5f, cy - 0.5f},
-                                                              {cx - 2, cy + 3},
-                                                              {cx + 5, cy - 5},
-                                                              {cx + 6.5f, cy - 3.5f},
-                                                              {cx - 2, cy + 6},
-                                                              {cx - 7, cy + 1}});
-                                  paint(cell, tick, style.label);
-                              }
-                          });
+    return framesOnPanelFace(cellWidth, cellHeight, 2, buttonStates,
+                             [&](Canvas& cell, const StateStyle& style, int set) {
+                                 const float cx = cellWidth / 2.0f, cy = cellHeight / 2.0f;
+                                 const Shape box = roundBox(cx - 8, cy - 8, cx + 8, cy + 8, 3);
+                                 paint(cell, box, style.fill);
+                                 outline(cell, box, style.border, 1.5f);
+                                 if (set) {
+                                     const Shape tick = polygon({{cx - 5.5f, cy - 0.5f},
+                                                                 {cx - 2, cy + 3},
+                                                                 {cx + 5, cy - 5},
+                                                                 {cx + 6.5f, cy - 3.5f},
+                                                                 {cx - 2, cy + 6},
+                                                                 {cx - 7, cy + 1}});
+                                     paint(cell, tick, style.label);
+                                 }
+                             });
 }
 
 Canvas dipSwitch(const Typeface& bold, int cellWidth, int cellHeight)
 {
-    return makeFrameSheet(
+    return framesOnPanelFace(
         cellWidth, cellHeight, 2, buttonStates, [&](Canvas& cell, const StateStyle& style, int on) {
             paintSmallFrame(cell, style);
             // The slider sits at the left when off, at the right when on.
@@ -86,7 +105,7 @@ Canvas dipSwitch(const Typeface& bold, int cellWidth, int cellHeight)
 
 Canvas textBoxBack(int cellWidth, int cellHeight)
 {
-    return makeSpriteSheet(cellWidth, cellHeight, textBoxStates, [&](Canvas& cell, const StateStyle& style) {
+    return onPanelFace(cellWidth, cellHeight, textBoxStates, [&](Canvas& cell, const StateStyle& style) {
         const Shape box = roundBox(0.5f, 0.5f, cellWidth - 0.5f, cellHeight - 0.5f, 2);
         paint(cell, box, style.fill);
         outline(cell, box, style.border, 1.2f);
@@ -95,13 +114,13 @@ Canvas textBoxBack(int cellWidth, int cellHeight)
 
 Canvas kindButton(const Typeface& bold, int cellWidth, int cellHeight, int kind)
 {
-    return makeFrameSheet(cellWidth, cellHeight, 5, buttonStates,
-                          [&](Canvas& cell, const StateStyle& style, int tab) {
-                              paintSmallFrame(cell, style);
-                              const float shift = style.pressOffset / 2.0f;
-                              drawFittedLabel(cell, bold, kindLabels[tab][kind], 0, shift, float(cellWidth),
-                                              cellHeight + shift, style.label, labelSize);
-                          });
+    return framesOnPanelFace(
+        cellWidth, cellHeight, 5, buttonStates, [&](Canvas& cell, const StateStyle& style, int tab) {
+            paintSmallFrame(cell, style);
+            const float shift = style.pressOffset / 2.0f;
+            drawFittedLabel(cell, bold, kindLabels[tab][kind], 0, shift, float(cellWidth), cellHeight + shift,
+                            style.label, labelSize);
+        });
 }
 
 }  // namespace artgen

@@ -2,8 +2,8 @@
 // coin mechanism picture, captioned where the game screen draws each page's controls.
 //
 // The panel is 320 pixels wide; the tab frame lies at (5, 155) on it, a kind strip at (9, 210) over the
-// frame, and the mechanism picture at (10, 329) over the strip. The strip and the picture are drawn without
-// blending, so they are opaque and share the frame's colour.
+// frame, and the mechanism picture at (10, 329) over the strip. All of them, and the controls on them, are
+// drawn without blending: each is opaque, and wherever a control stands the panel shows one face colour.
 #include "editor_art.h"
 #include "editor_captions.h"
 #include "painters.h"
@@ -33,7 +33,7 @@ void fillRect(Canvas& canvas, int x0, int y0, int x1, int y1, Colour colour)
 Canvas panelBackground(const Typeface& regular, const Typeface& bold, int width, int height)
 {
     Canvas canvas(width, height);
-    canvas.verticalGradient(0, height, palette::backgroundBottom, palette::backgroundTop);
+    canvas.fill(palette::panel);
     fillRect(canvas, 0, 0, 2, height, palette::accentDark);
     bold.draw(canvas, "Layout editor", 16, 12, 30, palette::text);
     paintCaptions(canvas, regular, serviceRowCaptions(), 0, 0);
@@ -43,11 +43,12 @@ Canvas panelBackground(const Typeface& regular, const Typeface& bold, int width,
 Canvas tabFrame(const Typeface& regular, const Typeface& bold, int width, int height, int tab)
 {
     Canvas canvas(width, height);
-    const Shape frame = roundBox(0.5f, 0.5f, width - 0.5f, height - 0.5f, 6);
-    paint(canvas, frame, palette::panel);
-    outline(canvas, frame, palette::accentDark, 2);
-    // Tabs 0 to 4 name themselves above their kind buttons; the others at the foot, clear of their pages.
-    const float titleBaseline = tab <= 4 ? 17.0f : height - 10.0f;
+    canvas.fill(palette::panel);  // the panel's face shows at the rounded corners
+    outline(canvas, roundBox(0.5f, 0.5f, width - 0.5f, height - 0.5f, 6), palette::accentDark, 2);
+    // Tabs 0 to 4 name themselves above their kind buttons, Setup too, whose settings fill the foot; the
+    // others at the foot, clear of their pages (the Switches grid numbers its columns at the top).
+    const bool titleAtTop = tab <= 4 || tab == 6;
+    const float titleBaseline = titleAtTop ? 17.0f : height - 10.0f;
     bold.draw(canvas, tabNames[tab], 13, width - 10.0f, titleBaseline, palette::gold, Align::Right);
     if (tab <= 4) regular.draw(canvas, "Kind", 11, 6, 17, palette::mutedText);
     paintCaptions(canvas, regular, tabFrameCaptions(tab), frameX, frameY);

@@ -1,5 +1,6 @@
 // The menu bar with its drop-downs and the status LED, the lamp and coin pop-up menus, the graphic import
 // pages, the reel import window and the small pictures they use.
+#include <algorithm>
 #include <string>
 
 #include "editor_art.h"
@@ -19,6 +20,18 @@ const char* const dropDownItems[4][3] = {
     {"Not used", "Not used", nullptr},
     {"Not used", "Not used", nullptr},
 };
+
+// One size for every drop-down's labels: the largest up to 11 at which each fits on one line in its
+// drop-down, 2 pixels clear of either side.
+int dropDownLabelSize(const Typeface& regular)
+{
+    int size = 11;
+    for (int menu = 0; menu < 4; ++menu)
+        for (int item = 0; item < kTopMenuTitles[menu].items; ++item)
+            size = std::min(size, fitPixelSize(regular, dropDownItems[menu][item],
+                                               kTopMenuTitles[menu].dropWidth - 4.0f, size));
+    return size;
+}
 
 // The coin codes 0 to 12: cash coins, then tokens of the same values.
 const char* const coinNames[13] = {"2p",
@@ -71,11 +84,13 @@ std::string importRowName(int page, int k)
     }
 }
 
+// Square and opaque: the import pages and the reel window's third strip are drawn without blending over the
+// layout, where no corner colour could match what lies under them.
 void paintWindowFrame(Canvas& canvas)
 {
-    const Shape frame = roundBox(0.5f, 0.5f, canvas.width() - 0.5f, canvas.height() - 0.5f, 8);
-    paint(canvas, frame, palette::panel);
-    outline(canvas, frame, palette::accent, 2);
+    canvas.fill(palette::panel);
+    outline(canvas, roundBox(0.5f, 0.5f, canvas.width() - 0.5f, canvas.height() - 0.5f, 0), palette::accent,
+            2);
 }
 
 // A menu cell: the pop-up menus use the first three button states as their columns.
@@ -84,6 +99,15 @@ void paintMenuCell(Canvas& cell, const Typeface& bold, int state, const char* la
     const StateStyle& style = buttonStates[state];
     paintSmallFrame(cell, style);
     drawFittedLabel(cell, bold, label, 0, 0, float(cell.width()), float(cell.height()), style.label, 12);
+}
+
+// The menu bar without its titles: a gradient over its height, and an accent line along its foot.
+Canvas barFace(int width, int height)
+{
+    Canvas canvas(width, height);
+    canvas.verticalGradient(0, height, rgb(0x2a3442), rgb(0x161c25));
+    for (int x = 0; x < width; ++x) canvas.set(x, height - 1, palette::accentDark);
+    return canvas;
 }
 
 void paintCoin(Canvas& cell, float cx, float cy, int code)
@@ -104,9 +128,7 @@ void paintCoin(Canvas& cell, float cx, float cy, int code)
 
 Canvas topMenuBar(const Typeface& bold, int width, int height)
 {
-    Canvas canvas(width, height);
-    canvas.verticalGradient(0, height, rgb(0x2a3442), rgb(0x161c25));
-    for (int x = 0; x < width; ++x) canvas.set(x, height - 1, palette::accentDark);
+    Canvas canvas = barFace(width, height);
     for (const TopMenuTitle& title : kTopMenuTitles) {
         bold.drawCentred(canvas, title.label, 13, float(title.left), 0, float(title.right + 1), float(height),
                          palette::text);
@@ -119,20 +141,25 @@ Canvas dropDown(const Typeface& regular, int width, int height, int menu)
 {
     Canvas canvas(width, height);
     canvas.fill(rgb(0x3a4658));
+    const int size = dropDownLabelSize(regular);
     for (int item = 0; item < kTopMenuTitles[menu].items; ++item) {
         const float top = item * 24.0f;
         for (int x = 0; x < width; ++x) canvas.set(x, int(top) + 23, rgb(0x243041));
         const char* label = dropDownItems[menu][item];
         const bool used = std::string(label) != "Not used";
-        drawFittedLabel(canvas, regular, label, 0, top, float(width), top + 24,
-                        used ? palette::white : palette::mutedText, 11, 10);
+        regular.drawCentred(canvas, label, size, 0, top, float(width), top + 24,
+                            used ? palette::white : palette::mutedText);
     }
     return canvas;
 }
 
+// The LED is drawn without blending on the bar, kStatusLedTop rows below its top: its cells carry the bar's
+// rows that lie under them.
 Canvas statusLed(int cellWidth, int cellHeight)
 {
+    const Canvas bar = barFace(cellWidth, GameScreenImageOf(GameScreenImage::TopMenu).height);
     return makeCellGrid(cellWidth, cellHeight, 1, 2, [&](Canvas& cell, int, int on) {
+        cell.paste(bar, 0, -kStatusLedTop);
         const float cx = cellWidth / 2.0f, cy = cellHeight / 2.0f;
         if (on) {
             for (int r = 8; r > 5; --r) paint(cell, circle(cx, cy, float(r)), rgb(0xff4040, 0.25f));
