@@ -1,5 +1,6 @@
 // The edit panel's step of a game screen frame: the slide in and out, the tab, kind and item buttons, the
-// service buttons and every page's buttons, ticks and fields with their core calls.
+// service buttons and every page's buttons, ticks and fields with their core calls. It is the last step of the
+// frame that changes the layout before it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,12 @@ public:
 
     // After the keyboard, every frame: 1 to go on, 0 when the reel import pop-up could not open. Only the
     // controls drawn this frame are hit-tested: the item row and kind buttons on tabs 0 to 4, and the current
-    // page's own controls.
+    // page's own controls. While the panel is shown on a meter's page, the meter's enabled flag then goes to
+    // the core; in every frame, shown disc reels get their fixed lamps back.
     uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
 
 private:
+    uint8_t Controls(const InputSnapshot& input, float frameTimeMs);
     void Slide(float seconds);
     void TabButtons(const InputSnapshot& input);
     void KindButtons(const InputSnapshot& input);
@@ -43,6 +46,7 @@ private:
     void TestButton(const InputSnapshot& input);
     void ServiceTicks(const InputSnapshot& input);
     bool Page(const InputSnapshot& input);
+    void SendMeterEnable();
     // False when the game screen must end.
     bool Act(const PanelRow& row, int item);
 
