@@ -74,9 +74,7 @@ uint8_t EditPanel::Controls(const InputSnapshot& input, float frameTimeMs)
     TestButton(input);
     ServiceTicks(input);
     if (itemRow) StepItem(input, -1);
-    const bool goOn = Page(input);
-    SendMeterEnable();
-    return goOn ? 1 : 0;
+    return Page(input) ? 1 : 0;
 }
 
 void EditPanel::Slide(float seconds)
@@ -192,11 +190,11 @@ bool EditPanel::Page(const InputSnapshot& input)
     return goOn;
 }
 
-// Every frame the panel shows a meter's page, with the flag as the page leaves it (a core without the entry
-// ignores it).
 void EditPanel::SendMeterEnable()
 {
+    const GameState& game = context_.game;
     const EditorState& editor = context_.editor;
+    if (game.editMode == 0 && game.panelClosing == 0) return;
     if (editor.currentTab != edit_tab::kCoins || editor.tabKind[edit_tab::kCoins] != kMeterKind) return;
     const PanelPage* page = PageOf(edit_tab::kCoins, kMeterKind);
     if (page == nullptr) return;

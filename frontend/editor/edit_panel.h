@@ -33,9 +33,12 @@ public:
 
     // After the keyboard, every frame: 1 to go on, 0 when the reel import pop-up could not open. Only the
     // controls drawn this frame are hit-tested: the item row and kind buttons on tabs 0 to 4, and the current
-    // page's own controls. While the panel is shown on a meter's page, the meter's enabled flag then goes to
-    // the core; in every frame, shown disc reels get their fixed lamps back.
+    // page's own controls. Then, in every frame, shown disc reels get their fixed lamps back.
     uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+    // While the panel is shown (in edit mode or sliding out) on a meter's page, the meter's enabled flag as the
+    // frame left it goes to the core (a core without the entry ignores it). The game screen calls it every
+    // frame, last, after the frame's switches and coins have reached the core.
+    void SendMeterEnable();
 
 private:
     uint8_t Controls(const InputSnapshot& input, float frameTimeMs);
@@ -46,7 +49,6 @@ private:
     void TestButton(const InputSnapshot& input);
     void ServiceTicks(const InputSnapshot& input);
     bool Page(const InputSnapshot& input);
-    void SendMeterEnable();
     // False when the game screen must end.
     bool Act(const PanelRow& row, int item);
 
