@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "frontend/editor/panel_selection.h"
+#include "frontend/game/disc_reel_lamps.h"
 #include "frontend/game/layout_stream_fields.h"
 #include "frontend/game/tech_class.h"
 
 namespace {
 
 constexpr int kCoreTypes = 3;
+constexpr int kMeterKind = 4;  // of the Coins tab
 
 // The machine's test switches, held while the test button is pressed.
 struct TestSwitches {
@@ -49,6 +51,14 @@ bool Clicked(ControlState& control, const InputSnapshot& input, RowRole role = R
 }  // namespace
 
 uint8_t EditPanel::Frame(const InputSnapshot& input, float frameTimeMs)
+{
+    const uint8_t result = Controls(input, frameTimeMs);
+    // After the typing and the panel's own changes, so that the panel and a save show the table's lamps.
+    KeepDiscReelLamps(context_.game.records);
+    return result;
+}
+
+uint8_t EditPanel::Controls(const InputSnapshot& input, float frameTimeMs)
 {
     GameState& game = context_.game;
     EditorState& editor = context_.editor;
@@ -178,6 +188,18 @@ bool EditPanel::Page(const InputSnapshot& input)
         if (Clicked(row.control.In(editor.controls), input, row.role)) goOn = Act(row, item) && goOn;
     }
     return goOn;
+}
+
+void EditPanel::SendMeterEnable()
+{
+    const GameState& game = context_.game;
+    const EditorState& editor = context_.editor;
+    if (game.editMode == 0 && game.panelClosing == 0) return;
+    if (editor.currentTab != edit_tab::kCoins || editor.tabKind[edit_tab::kCoins] != kMeterKind) return;
+    const PanelPage* page = PageOf(edit_tab::kCoins, kMeterKind);
+    if (page == nullptr) return;
+    const int meter = PageItem(*page, editor);
+    context_.tech.SetMeterEnable(uint8_t(meter), context_.game.records.meters[size_t(meter)].enabled);
 }
 
 bool EditPanel::Act(const PanelRow& row, int item)

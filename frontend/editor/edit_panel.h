@@ -1,5 +1,6 @@
 // The edit panel's step of a game screen frame: the slide in and out, the tab, kind and item buttons, the
-// service buttons and every page's buttons, ticks and fields with their core calls.
+// service buttons and every page's buttons, ticks and fields with their core calls. It is the last step of the
+// frame that changes the layout before it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,15 @@ public:
 
     // After the keyboard, every frame: 1 to go on, 0 when the reel import pop-up could not open. Only the
     // controls drawn this frame are hit-tested: the item row and kind buttons on tabs 0 to 4, and the current
-    // page's own controls.
+    // page's own controls. Then, in every frame, shown disc reels get their fixed lamps back.
     uint8_t Frame(const InputSnapshot& input, float frameTimeMs);
+    // While the panel is shown (in edit mode or sliding out) on a meter's page, the meter's enabled flag as the
+    // frame left it goes to the core (a core without the entry ignores it). The game screen calls it every
+    // frame, last, after the frame's switches and coins have reached the core.
+    void SendMeterEnable();
 
 private:
+    uint8_t Controls(const InputSnapshot& input, float frameTimeMs);
     void Slide(float seconds);
     void TabButtons(const InputSnapshot& input);
     void KindButtons(const InputSnapshot& input);

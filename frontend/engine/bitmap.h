@@ -23,11 +23,16 @@ struct QuadArgs {
 void BuildQuadVertices(const QuadArgs& args, float screenWidth, float screenHeight, TexturedVertex out[6]);
 
 // A textured rectangle placed in window pixels with a texture rectangle per draw. Its vertices are uploaded
-// only when an argument differs from the last successful upload.
+// only when an argument differs from the last successful upload. Move-only: a move hands the buffers and the
+// texture over and leaves the source without them.
 class Bitmap {
 public:
     Bitmap() = default;
     ~Bitmap() = default;  // the owner calls Shutdown
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;  // lets go of the buffers and texture held first
 
     bool Initialize(float screenWidth, float screenHeight, const char* file, float width, float height);
     // For owners that load the texture themselves: the screen and image sizes, then the buffers.
@@ -62,6 +67,6 @@ private:
     VertexBuffers buffers_;
     std::shared_ptr<const Texture> texture_;  // shared with every user of the same file
     QuadArgs last_;
-    bool uploaded_ = false;
+    ResetOnMove<bool> uploaded_ = false;
     int uploads_ = 0;
 };

@@ -12,13 +12,11 @@ void FrameQueue::Presented()
         constexpr uint64_t kWaitNanoseconds = 1'000'000'000;
         GLenum waited = GL_TIMEOUT_EXPIRED;
         while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(pending_, 0, kWaitNanoseconds);
-        glDeleteSync(pending_);
     }
-    pending_ = presented;
+    pending_.Reset(presented);
 }
 
 void FrameQueue::Release()
 {
-    if (pending_ != nullptr) glDeleteSync(pending_);
-    pending_ = nullptr;
+    pending_.Reset();
 }

@@ -1,7 +1,7 @@
 // Bounding the presented frames the GL has still to draw.
 #pragma once
 
-#include "platform/gl.h"
+#include "frontend/engine/gl_handle.h"
 
 // A software renderer draws on threads of its own, and a swap that shows nothing (an off-screen window) or
 // does not wait (a loading frame) leaves the frame's commands with it: frame after frame would pile up in the
@@ -13,6 +13,9 @@ public:
     FrameQueue() = default;
     FrameQueue(const FrameQueue&) = delete;
     FrameQueue& operator=(const FrameQueue&) = delete;
+    // A move hands the pending fence over.
+    FrameQueue(FrameQueue&&) noexcept = default;
+    FrameQueue& operator=(FrameQueue&&) noexcept = default;
 
     // After a swap: hands the frame to the renderer and waits until the frame before it is drawn.
     void Presented();
@@ -20,5 +23,5 @@ public:
     void Release();
 
 private:
-    GLsync pending_ = nullptr;
+    GlFence pending_;
 };

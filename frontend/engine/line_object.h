@@ -11,7 +11,13 @@ class Input;
 // then calls InitializeBuffers. Drawn with ColorShader and GetIndexCount.
 class LineObject {
 public:
+    LineObject() = default;
     virtual ~LineObject() = default;
+    // Move-only: a move hands the buffers over and leaves the source without them.
+    LineObject(const LineObject&) = delete;
+    LineObject& operator=(const LineObject&) = delete;
+    LineObject(LineObject&&) noexcept = default;
+    LineObject& operator=(LineObject&&) noexcept = default;
 
     bool Render(DeviceContext* context, float x, float y, float width, float height);
     int GetIndexCount() const { return buffers_.IndexCount(); }
@@ -31,5 +37,5 @@ private:
     bool UpdateBuffers(float newX, float newY, float newWidth, float newHeight);
 
     VertexBuffers buffers_;
-    bool uploaded_ = false;
+    ResetOnMove<bool> uploaded_ = false;
 };

@@ -113,7 +113,7 @@ bool ShaderBase::InitializeProgram(platform::Window* window, const ShaderFiles& 
         glDeleteShader(vertexShader);
         return false;
     }
-    program_ = glCreateProgram();
+    program_.Reset(glCreateProgram());
     glAttachShader(program_, vertexShader);
     glAttachShader(program_, pixelShader);
     glLinkProgram(program_);
@@ -145,11 +145,11 @@ bool ShaderBase::InitializeProgram(platform::Window* window, const ShaderFiles& 
 
     vertexBlockSize_ = files.vertexBlockSize;
     pixelBlockSize_ = files.pixelBlockSize;
-    vertexBlock_ = CreateUniformBuffer(vertexBlockSize_);
-    pixelBlock_ = CreateUniformBuffer(pixelBlockSize_);
+    vertexBlock_.Reset(CreateUniformBuffer(vertexBlockSize_));
+    pixelBlock_.Reset(CreateUniformBuffer(pixelBlockSize_));
     if (vertexBlock_ == 0 || pixelBlock_ == 0) return false;
     if (withSampler) {
-        sampler_ = CreateSampler(filterType, filterModifier);
+        sampler_.Reset(CreateSampler(filterType, filterModifier));
         if (sampler_ == 0) return false;
     }
     return glGetError() == GL_NO_ERROR;
@@ -215,11 +215,10 @@ void ShaderBase::RenderShader(DeviceContext* context, int indexCount)
 
 void ShaderBase::Shutdown()
 {
-    if (pixelBlock_ != 0) glDeleteBuffers(1, &pixelBlock_);
-    if (sampler_ != 0) glDeleteSamplers(1, &sampler_);
-    if (vertexBlock_ != 0) glDeleteBuffers(1, &vertexBlock_);
-    if (program_ != 0) glDeleteProgram(program_);
-    pixelBlock_ = sampler_ = vertexBlock_ = program_ = 0;
+    pixelBlock_.Reset();
+    sampler_.Reset();
+    vertexBlock_.Reset();
+    program_.Reset();
     vertexWritten_.clear();
     pixelWritten_.clear();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/engine/gl_handle.h"
 #include "frontend/engine/matrix.h"
 #include "frontend/engine/render_device.h"
 
@@ -36,13 +37,16 @@ struct ColourBlock {
 };
 ColourBlock MakeColourBlock(const float colour[4]);
 
-// One GLSL program with its uniform buffers and (when it samples textures) its sampler.
+// One GLSL program with its uniform buffers and (when it samples textures) its sampler. Move-only: a move hands
+// them over and leaves the source empty.
 class ShaderBase {
 public:
     ShaderBase() = default;
     virtual ~ShaderBase() = default;  // the owner calls Shutdown while the GL context exists
     ShaderBase(const ShaderBase&) = delete;
     ShaderBase& operator=(const ShaderBase&) = delete;
+    ShaderBase(ShaderBase&&) noexcept = default;
+    ShaderBase& operator=(ShaderBase&&) noexcept = default;  // releases the program and buffers held first
 
     // Sets the program, binds the sampler to units 0 and 1 and draws indexCount indices of the bound vertex input.
     void RenderShader(DeviceContext* context, int indexCount);
@@ -70,12 +74,12 @@ private:
     bool CheckBlock(platform::Window* window, const char* file, const char* block, size_t expected,
                     GLuint binding);
 
-    GLuint program_ = 0;
-    GLuint vertexBlock_ = 0;
-    GLuint pixelBlock_ = 0;
-    GLuint sampler_ = 0;
-    size_t vertexBlockSize_ = 0;
-    size_t pixelBlockSize_ = 0;
+    GlProgram program_;
+    GlBuffer vertexBlock_;
+    GlBuffer pixelBlock_;
+    GlSampler sampler_;
+    ResetOnMove<size_t> vertexBlockSize_;
+    ResetOnMove<size_t> pixelBlockSize_;
     std::vector<uint8_t> vertexWritten_, pixelWritten_;  // what each block's buffer holds
     int blockWrites_ = 0;
 };

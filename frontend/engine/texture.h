@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/gl.h"
 
@@ -19,6 +20,16 @@ public:
     ~Texture() { Release(); }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    // A move hands the GL texture over and leaves the source empty.
+    Texture(Texture&& other) noexcept { TakeFrom(other); }
+    Texture& operator=(Texture&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            TakeFrom(other);
+        }
+        return *this;
+    }
 
     bool LoadFromFile(const std::string& path);
     // BGRA pixels, rows top-down.
@@ -30,6 +41,13 @@ public:
     int Height() const { return height_; }
 
 private:
+    void TakeFrom(Texture& other) noexcept
+    {
+        id_ = std::exchange(other.id_, 0);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+    }
+
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -13,9 +13,9 @@ bool VertexBuffers::Create(int vertexCount, bool textured)
     std::vector<uint32_t> indices(vertexCount);
     for (int i = 0; i < vertexCount; ++i) indices[i] = static_cast<uint32_t>(i);
 
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
+    glGenVertexArrays(1, vertexArray_.Receive());
+    glGenBuffers(1, vertexBuffer_.Receive());
+    glGenBuffers(1, indexBuffer_.Receive());
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(zeros.size()), zeros.data(), GL_DYNAMIC_DRAW);
@@ -51,9 +51,8 @@ void VertexBuffers::Bind(DeviceContext* context, Topology topology, int firstInd
 
 void VertexBuffers::Release()
 {
-    if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
-    if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
-    if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
-    vertexArray_ = vertexBuffer_ = indexBuffer_ = 0;
+    vertexArray_.Reset();
+    vertexBuffer_.Reset();
+    indexBuffer_.Reset();
     count_ = 0;
 }

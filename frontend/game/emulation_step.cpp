@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/game/drawn_lamps.h"
 #include "frontend/game/tech_class.h"
 
 namespace {
@@ -80,6 +81,13 @@ void PollSegments(const TechClass& tech, LayoutRecords& records)
     }
 }
 
+// Taken before the on flags are read again, so that it sees the coin lamps as the drawn frame did.
+void KeepDrawnCoinLampsLit(LayoutRecords& records)
+{
+    for (CoinLampRecord& lamp : records.coinLamps)
+        if (IsDrawnLamp(lamp) && InsideView(records.viewRect, lamp.x, lamp.y)) lamp.brightness = 1.0f;
+}
+
 void PollCoinLamps(const TechClass& tech, LayoutRecords& records)
 {
     // The last enabled mechanism output that names a coin lamp wins; an unnamed lamp keeps its state.
@@ -109,8 +117,10 @@ void EmulationStep::Run(TechClass& tech)
     tech.UpdateSegs();
 }
 
-void PollCoreOutputs(const TechClass& tech, LayoutRecords& records, uint8_t& statusLed)
+void PollCoreOutputs(const TechClass& tech, LayoutRecords& records, uint8_t& statusLed,
+                     bool drawnSinceLastPoll)
 {
+    if (drawnSinceLastPoll) KeepDrawnCoinLampsLit(records);
     PollLampFamily(tech, records);
     PollReels(tech, records);
     PollDisplays(tech, records);

@@ -23,5 +23,8 @@ private:
 };
 
 // Reads every output of the core into the records' live fields, and the status LED into `statusLed`.
-// An unbound entry reads 0.
-void PollCoreOutputs(const TechClass& tech, LayoutRecords& records, uint8_t& statusLed);
+// An unbound entry reads 0. `drawnSinceLastPoll`: the records were drawn since the last polling. The coin lamps
+// that frame drew inside the view rectangle are lit in full from then on: the core gives coin lamps no
+// brightness, and outside the view a coin lamp is a box of its brightness (black until it was once drawn inside).
+void PollCoreOutputs(const TechClass& tech, LayoutRecords& records, uint8_t& statusLed,
+                     bool drawnSinceLastPoll);

@@ -84,7 +84,7 @@ struct PrismRecord {
 
 // A lamp lit by a coin mechanism's lamp output; pressing its key or clicking it inserts a coin.
 struct CoinLampRecord {
-    float brightness = 0;  // set by the renderer before drawing
+    float brightness = 0;  // 1.0 from the first drawn frame that showed it inside the view rectangle
     uint8_t on = 0;        // live, and saved
     uint8_t shown = 0;
     float x = 0, y = 0, w = 0, h = 0;
@@ -101,7 +101,7 @@ struct CoinLampRecord {
 // A seven-segment digit drawn from the eight images "Seg0.png".."Seg7.png".
 struct SegmentDigitRecord {
     float brightness = 0;  // live
-    uint8_t mask = 0;      // bit s = segment image s lit (live; consumed while drawing)
+    uint8_t mask = 0;      // bit s = segment image s lit (live)
     float x = 0, y = 0, w = 0, h = 0;
     uint8_t shown = 0;
     uint8_t red = 0, green = 0, blue = 0;
@@ -142,7 +142,7 @@ struct ReelRecord {
 // A 16-character sixteen-segment display.
 struct AlphaDisplayRecord {
     float brightness = 0;                        // live
-    uint16_t segments[kDisplayCharacters] = {};  // bit s = "AlphaSeg<s>.png" (live; consumed while drawing)
+    uint16_t segments[kDisplayCharacters] = {};  // bit s = "AlphaSeg<s>.png" (live)
     uint8_t dotComma[kDisplayCharacters] = {};   // live
     float x = 0, y = 0;                          // top-left of character 0
     float charWidth = 0, charHeight = 0;

@@ -1,11 +1,10 @@
 #include "frontend/render/coins_tab_renderer.h"
 
 #include "frontend/editor/panel_selection.h"
-#include "frontend/game/tech_class.h"
 
 namespace {
 
-constexpr int kCoinMechKind = 3, kMeterKind = 4;
+constexpr int kCoinMechKind = 3;
 
 // "MechTypesFrame.png": three equal columns, one per mechanism type.
 constexpr float kMechPictureX = 10, kMechPictureY = 329, kMechPictureWidth = 300, kMechPictureHeight = 397;
@@ -21,7 +20,7 @@ bool RenderCoinsTab(PanelDrawing& drawing)
     const PanelPage* page = PageOf(edit_tab::kCoins, kind);
     if (page == nullptr) return true;
     const int item = PageItem(*page, editor);
-    LayoutRecords& records = context.game.records;
+    const LayoutRecords& records = context.game.records;
     if (kind == kCoinMechKind) {
         const float uLeft = float(records.coinMechs[size_t(item)].mechType) / 3;
         if (!drawing.painter.Picture(EditorBitmap::MechTypesFrame, editor.panel.x + kMechPictureX,
@@ -30,6 +29,5 @@ bool RenderCoinsTab(PanelDrawing& drawing)
             return false;
     }
     DrawPageRows(drawing, *page, false);
-    if (kind == kMeterKind) context.tech.SetMeterEnable(uint8_t(item), records.meters[size_t(item)].enabled);
     return true;
 }

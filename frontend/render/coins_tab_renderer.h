@@ -1,5 +1,5 @@
 // The Coins tab's page: payout tubes and hoppers as the core reports them this frame, coin mechanisms with
-// their type picture, and meters, whose enabled flag goes to the core every frame the page is shown.
+// their type picture, and meters.
 #pragma once
 
 #include "frontend/render/edit_panel_renderer.h"

@@ -9,17 +9,15 @@
 namespace {
 
 bool DrawDigit(MachineFrame& frame, const ViewTransform& view, LayoutGraphics& graphics,
-               SegmentDigitRecord& g)
+               const SegmentDigitRecord& g)
 {
     CellLayers cell(frame, LayoutQuad(view, g.x, g.y, g.w, g.h));
     if (!cell.Layer(graphics.segBack, LevelTint(g, g.backLevel).c)) return false;
     frame.device->TurnOnAlphaBlending();
     // The digit's brightness is not used: lit segments show in full colour.
     const float segment[4] = {g.red * kByte, g.green * kByte, g.blue * kByte, 1.0f};
-    for (Bitmap& image : graphics.digitSegments) {
-        if ((g.mask & 1) != 0 && !cell.Layer(image, segment)) return false;
-        g.mask >>= 1;
-    }
+    for (size_t s = 0; s < graphics.digitSegments.size(); ++s)
+        if (((g.mask >> s) & 1) != 0 && !cell.Layer(graphics.digitSegments[s], segment)) return false;
     const float left = static_cast<float>(g.glassLeft), top = static_cast<float>(g.glassTop);
     const float right = static_cast<float>(g.glassRight), bottom = static_cast<float>(g.glassBottom);
     if (!DrawPicture(frame, graphics.segGlass,
@@ -32,9 +30,9 @@ bool DrawDigit(MachineFrame& frame, const ViewTransform& view, LayoutGraphics& g
 
 }  // namespace
 
-bool RenderSegmentDigits(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderSegmentDigits(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
-    for (SegmentDigitRecord& digit : state.records.segmentDigits)
+    for (const SegmentDigitRecord& digit : state.records.segmentDigits)
         if (digit.shown != 0 && !DrawDigit(frame, state.records.view, graphics, digit)) return false;
     return true;
 }

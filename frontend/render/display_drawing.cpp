@@ -110,7 +110,7 @@ bool DrawDisplay(MachineFrame& frame, const ViewTransform& view, float cellWidth
     return true;
 }
 
-bool DrawAlphaRun(CellRun& run, LayoutGraphics& graphics, AlphaDisplayRecord& d)
+bool DrawAlphaRun(CellRun& run, LayoutGraphics& graphics, const AlphaDisplayRecord& d)
 {
     const auto source = [&](int c) { return d.reversed != 0 ? kLastCell - c : c; };
     const auto addCells = [&](auto lit) {
@@ -125,7 +125,6 @@ bool DrawAlphaRun(CellRun& run, LayoutGraphics& graphics, AlphaDisplayRecord& d)
         segments[s] = addCells([&](int k) { return ((d.segments[k] >> s) & 1) != 0; });
     const QuadRun dots = addCells([&](int k) { return d.dotComma[k] == '.'; });
     const QuadRun commas = addCells([&](int k) { return d.dotComma[k] == ','; });
-    for (int c = run.First(); c <= run.Last(); ++c) d.segments[source(c)] = 0;  // consumed
     if (!run.Upload()) return false;
 
     const Tint lit = BrightTint(d);
@@ -173,9 +172,9 @@ bool DrawDotRun(CellRun& run, LayoutGraphics& graphics, const Bitmap* dot, const
 
 }  // namespace
 
-bool RenderAlphaDisplays(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
-    for (AlphaDisplayRecord& display : state.records.alphaDisplays) {
+    for (const AlphaDisplayRecord& display : state.records.alphaDisplays) {
         if (display.shown == 0) continue;
         const auto draw = [&](CellRun& run) { return DrawAlphaRun(run, graphics, display); };
         if (!DrawDisplay(frame, state.records.view, display.charWidth, draw)) return false;
@@ -183,7 +182,7 @@ bool RenderAlphaDisplays(MachineFrame& frame, GameState& state, LayoutGraphics& 
     return true;
 }
 
-bool RenderDotAlphaDisplays(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderDotAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
     for (const DotAlphaRecord& display : state.records.dotAlphas) {
         if (display.shown == 0) continue;

@@ -8,7 +8,7 @@
 #include "frontend/editor/field_table.h"
 #include "frontend/render/panel_painter.h"
 
-// The Coins tab reads the payout tubes and hoppers through the context's core and sends the meters' enable.
+// The Coins tab reads the payout tubes and hoppers through the context's core.
 struct PanelDrawing {
     PanelContext context;
     PanelPainter& painter;

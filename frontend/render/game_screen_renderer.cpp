@@ -135,7 +135,7 @@ bool GameScreenRenderer::ReloadControlImage(const ControlState& control, const s
 bool GameScreenRenderer::Render(TechClass& tech)
 {
     machine_.alphaDot = widgets_.Image(editor_.controls.alphaDotImage);
-    if (!RenderMachine(machine_, game_, layout_, tech)) return false;
+    if (!RenderMachine(machine_, game_, layout_)) return false;
     if (!RenderEditor(context_, shaders_.color, layout_, widgets_, game_, editor_, tech)) return false;
     EditorFrame frame = MakeEditorFrame(context_, shaders_.color);
     PopUpDrawing drawing{frame, widgets_, game_, editor_};

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "frontend/engine/render_device.h"
+#include "frontend/game/drawn_lamps.h"
 #include "frontend/game/game_state.h"
 #include "frontend/render/frame_drawing.h"
 #include "frontend/render/lamp_geometry.h"
@@ -49,17 +50,10 @@ void SetEntry(LampArrays& arrays, int e, const Record& r)
     arrays.shaderColour[e] = ShaderColour(r.shaderColour);
 }
 
-// A lamp is drawn while it is placed and lit; one naming an image outside the eight lit images never is.
-template <class Record>
-bool Drawn(const Record& r)
-{
-    return r.shown != 0 && r.on != 0 && r.onImage < kLampLayers;
-}
-
 // Everything one frame's lamp family needs.
 struct LampPass {
     MachineFrame& frame;
-    GameState& state;
+    const GameState& state;
     LayoutGraphics& graphics;
     int nextQuad = 0;  // the quad of the next drawn lamp
     LampArrays arrays;
@@ -77,7 +71,7 @@ void AddQuads(QuadBatch& batch, const std::array<Record, N>& records, const Game
               float screenWidth, float screenHeight)
 {
     for (const Record& r : records)
-        if (Drawn(r))
+        if (IsDrawnLamp(r))
             batch.Add(LayoutQuad(state.records.view, r.x, r.y, r.w, r.h, LampTextureWindow(RectOf(r))),
                       screenWidth, screenHeight);
 }
@@ -115,26 +109,26 @@ bool DrawWithNeighbours(LampPass& pass, const std::array<Record, N>& records, si
     return DrawLampShader(pass, shader, pass.graphics.lampsOn[records[self].onImage], neighbours.count);
 }
 
-bool DrawInside(LampPass& pass, std::array<LampRecord, kLampCount>& records, size_t i,
+bool DrawInside(LampPass& pass, const std::array<LampRecord, kLampCount>& records, size_t i,
                 const LitByImage<kLampCount>& lit)
 {
     return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->lamp);
 }
 
-bool DrawInside(LampPass& pass, std::array<AlwaysLitLampRecord, kAlwaysLitLampCount>& records, size_t i,
+bool DrawInside(LampPass& pass, const std::array<AlwaysLitLampRecord, kAlwaysLitLampCount>& records, size_t i,
                 const LitByImage<kAlwaysLitLampCount>& lit)
 {
     return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->lamp);
 }
 
-bool DrawInside(LampPass& pass, std::array<FloTubeRecord, kFloTubeCount>& records, size_t i,
+bool DrawInside(LampPass& pass, const std::array<FloTubeRecord, kFloTubeCount>& records, size_t i,
                 const LitByImage<kFloTubeCount>& lit)
 {
     return DrawWithNeighbours(pass, records, i, lit, pass.frame.shaders->flo);
 }
 
 // An LED segment is its lit window tinted by its colour, without neighbours.
-bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>& records, size_t i,
+bool DrawInside(LampPass& pass, const std::array<SegmentLampRecord, kSegmentLampCount>& records, size_t i,
                 const LitByImage<kSegmentLampCount>& /*drawn without neighbours*/)
 {
     const SegmentLampRecord& r = records[i];
@@ -145,11 +139,12 @@ bool DrawInside(LampPass& pass, std::array<SegmentLampRecord, kSegmentLampCount>
                                      BrightTint(r).c);
 }
 
-// A coin lamp inside the view is lit in full and drawn alone.
-bool DrawInside(LampPass& pass, std::array<CoinLampRecord, kCoinLampCount>& records, size_t i,
+// A coin lamp inside the view is lit in full, whatever its brightness, and drawn alone. (The polling after a
+// drawn frame gives it that brightness for its box outside the view.)
+bool DrawInside(LampPass& pass, const std::array<CoinLampRecord, kCoinLampCount>& records, size_t i,
                 const LitByImage<kCoinLampCount>& /*drawn alone*/)
 {
-    CoinLampRecord& r = records[i];
+    CoinLampRecord r = records[i];
     r.brightness = 1.0f;
     SetEntry(pass.arrays, 0, r);
     return DrawLampShader(pass, pass.frame.shaders->lamp, pass.graphics.lampsOn[r.onImage], 0);
@@ -168,13 +163,13 @@ bool DrawOutside(LampPass& pass, const SegmentLampRecord& r)
 }
 
 template <class Record, size_t N>
-bool DrawStep(LampPass& pass, std::array<Record, N>& records)
+bool DrawStep(LampPass& pass, const std::array<Record, N>& records)
 {
     const LayoutRect& viewRect = pass.state.records.viewRect;
     const LitByImage<N> lit = SortLitByImage(records);
     for (size_t i = 0; i < N; ++i) {
-        Record& r = records[i];
-        if (!Drawn(r)) continue;
+        const Record& r = records[i];
+        if (!IsDrawnLamp(r)) continue;
         pass.frame.lampQuads.Bind(pass.frame.context, pass.nextQuad++);
         const bool drawn =
             InsideView(viewRect, r.x, r.y) ? DrawInside(pass, records, i, lit) : DrawOutside(pass, r);
@@ -203,10 +198,10 @@ bool DrawPrism(LampPass& pass, const PrismRecord& p, std::array<Bitmap, 2>& imag
 
 }  // namespace
 
-bool RenderLampFamily(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderLampFamily(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
     LampPass pass{frame, state, graphics, 0, {}};
-    LayoutRecords& records = state.records;
+    const LayoutRecords& records = state.records;
     frame.device->TurnOnAlphaBlending();  // stays on to the end of the coin lamps
     for (int p = 0; p < kPrismCount; ++p)
         if (records.prisms[p].shown != 0 && !DrawPrism(pass, records.prisms[p], graphics.prisms[p]))

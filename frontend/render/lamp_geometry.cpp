@@ -2,25 +2,15 @@
 
 namespace {
 
-bool Contains(const LayoutRect& r, float x, float y)
-{
-    return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
-}
-
-// The corners tried: top-left, bottom-right, bottom-left, top-right.
+// The corners tried: top-left, bottom-right, bottom-left, top-right; inside `of` as a lamp is inside the view.
 bool AnyCornerInside(const LayoutRect& corners, const LayoutRect& of)
 {
     const float right = corners.x + corners.w, bottom = corners.y + corners.h;
-    return Contains(of, corners.x, corners.y) || Contains(of, right, bottom) ||
-           Contains(of, corners.x, bottom) || Contains(of, right, corners.y);
+    return InsideView(of, corners.x, corners.y) || InsideView(of, right, bottom) ||
+           InsideView(of, corners.x, bottom) || InsideView(of, right, corners.y);
 }
 
 }  // namespace
-
-bool InsideView(const LayoutRect& view, float x, float y)
-{
-    return Contains(view, x, y);
-}
 
 bool Overlap(const LayoutRect& a, const LayoutRect& b)
 {

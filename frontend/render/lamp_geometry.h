@@ -7,13 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frontend/game/drawn_lamps.h"
 #include "frontend/game/layout_records.h"
 
 // A lamp is drawn with at most this many lit neighbours; one with more is not drawn in that frame.
 constexpr int kMaxLampNeighbours = 15;
-
-// The lamp's top-left corner lies in the view rectangle, edges included.
-bool InsideView(const LayoutRect& view, float x, float y);
 
 // A corner of either rectangle lies inside the other, edges included. Two rectangles that cross without a
 // corner of either inside the other do not overlap.

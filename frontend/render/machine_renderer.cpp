@@ -4,7 +4,7 @@
 #include "frontend/engine/render_device.h"
 #include "frontend/render/machine_steps.h"
 
-bool RenderMachine(MachineFrame& frame, GameState& state, LayoutGraphics& graphics, const TechClass& tech)
+bool RenderMachine(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
     frame.device->GetWorldMatrix(frame.world);
     frame.camera->GetViewMatrix(frame.view);
@@ -16,7 +16,7 @@ bool RenderMachine(MachineFrame& frame, GameState& state, LayoutGraphics& graphi
     // drawn over it.
     const bool drawn = RenderReels(frame, state, graphics) && RenderSegmentDigits(frame, state, graphics) &&
                        RenderAlphaDisplays(frame, state, graphics) &&
-                       RenderDotAlphaDisplays(frame, state, graphics) && RenderMeters(frame, state, tech) &&
+                       RenderDotAlphaDisplays(frame, state, graphics) && RenderMeters(frame, state) &&
                        RenderArtwork(frame, state, graphics) && RenderLampFamily(frame, state, graphics);
     if (!drawn) return false;
     frame.device->TurnOffAlphaBlending();

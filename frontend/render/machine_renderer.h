@@ -13,7 +13,6 @@ class Camera;
 class DeviceContext;
 class RenderDevice;
 class ShaderSet;
-class TechClass;
 struct GameState;
 struct LayoutGraphics;
 
@@ -46,5 +45,6 @@ struct MachineFrame {
 // seven-segment digits, the alphanumeric and dot-matrix displays, the meters, the artwork, then with blending on
 // the prisms, lamps, always-lit lamps, Flo tubes, LED segments and coin lamps, and blending off again. The editor
 // and the menus are drawn over it. Returns false as soon as a draw that counts fails (blending is then left as
-// that draw found it).
-bool RenderMachine(MachineFrame& frame, GameState& state, LayoutGraphics& graphics, const TechClass& tech);
+// that draw found it). The machine is drawn from the records alone: they stay as they are, and drawing them
+// twice draws the same.
+bool RenderMachine(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);

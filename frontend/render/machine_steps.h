@@ -5,16 +5,17 @@
 #include "frontend/render/machine_renderer.h"
 
 // Reels 0 to 7: band reels through the reel shader, disc reels through the disc reel shader.
-bool RenderReels(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
+bool RenderReels(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
 // "LampsOff.png" over the whole layout, blended.
-bool RenderArtwork(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
+bool RenderArtwork(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
 
-bool RenderSegmentDigits(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
-bool RenderAlphaDisplays(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
-bool RenderDotAlphaDisplays(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
+bool RenderSegmentDigits(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+bool RenderAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+bool RenderDotAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
 
-// Meters 0 to 5 through frame.drawMeter; a meter that fails to draw does not stop the frame.
-bool RenderMeters(MachineFrame& frame, GameState& state, const TechClass& tech);
+// Meters 0 to 5 through frame.drawMeter, each with the counter the polling read; a meter that fails to draw
+// does not stop the frame.
+bool RenderMeters(MachineFrame& frame, const GameState& state);
 
 // Blending on, then the prisms, lamps, always-lit lamps, Flo tubes, LED segments and coin lamps.
-bool RenderLampFamily(MachineFrame& frame, GameState& state, LayoutGraphics& graphics);
+bool RenderLampFamily(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);

@@ -13,6 +13,9 @@ public:
     QuadBatch() = default;
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
+    // A move hands the buffer over and leaves the source without it.
+    QuadBatch(QuadBatch&&) noexcept = default;
+    QuadBatch& operator=(QuadBatch&&) noexcept = default;
 
     void Clear() { vertices_.clear(); }
     // Adds a quad placed as Bitmap::Render places it; returns its number.
@@ -27,5 +30,5 @@ public:
 private:
     std::vector<TexturedVertex> vertices_;
     VertexBuffers buffers_;
-    int capacity_ = 0;  // quads the buffer holds
+    ResetOnMove<int> capacity_;  // quads the buffer holds
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "frontend/engine/render_device.h"
+#include "frontend/game/disc_reel_lamps.h"
 #include "frontend/game/game_state.h"
 #include "frontend/render/frame_drawing.h"
 #include "frontend/render/layout_graphics.h"
@@ -59,17 +60,17 @@ bool DrawBandReel(MachineFrame& frame, const LayoutRecords& records, const ReelR
                                       band.GetTexture());
 }
 
-bool DrawDiscReel(MachineFrame& frame, LayoutRecords& records, ReelRecord& reel, Bitmap& disc,
+// A disc's lights are the fixed table's lamps, whatever its lamp numbers say.
+bool DrawDiscReel(MachineFrame& frame, const LayoutRecords& records, const ReelRecord& reel, Bitmap& disc,
                   const Bitmap& mask)
 {
-    std::copy(kDiscReelLampTable.begin(), kDiscReelLampTable.end(), reel.lampNumbers);
     const std::optional<float> angle = DiscReelAngle(reel);
     if (!angle || disc.GetTexture() == nullptr) return true;
 
     // Lamp k's value is half k % 2 of record k / 2.
     float lights[kReelLampNumbers / 2][8]{};
     for (int k = 0; k < kReelLampNumbers; ++k) {
-        const Float4 v = LampValue(records, reel.lampNumbers[k]);
+        const Float4 v = LampValue(records, kDiscReelLampTable[size_t(k)]);
         float* out = &lights[k / 2][(k % 2) * 4];
         out[0] = v.x, out[1] = v.y, out[2] = v.z, out[3] = v.w;
     }
@@ -84,11 +85,11 @@ bool DrawDiscReel(MachineFrame& frame, LayoutRecords& records, ReelRecord& reel,
 
 }  // namespace
 
-bool RenderReels(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderReels(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
-    LayoutRecords& records = state.records;
+    const LayoutRecords& records = state.records;
     for (int i = 0; i < kReelCount; ++i) {
-        ReelRecord& reel = records.reels[i];
+        const ReelRecord& reel = records.reels[i];
         if (reel.shown == 0) continue;
         frame.device->TurnOnAlphaBlending();
         bool drawn = true;
@@ -101,7 +102,7 @@ bool RenderReels(MachineFrame& frame, GameState& state, LayoutGraphics& graphics
     return true;
 }
 
-bool RenderArtwork(MachineFrame& frame, GameState& state, LayoutGraphics& graphics)
+bool RenderArtwork(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics)
 {
     frame.device->TurnOnAlphaBlending();
     if (!DrawPicture(frame, graphics.lampsOff, LayoutQuad(state.records.view, 0, 0, kLayoutSize, kLayoutSize),

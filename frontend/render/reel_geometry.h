@@ -1,7 +1,6 @@
-// Where a reel's band window and a disc reel's turn stand for its position, and the disc reels' fixed lamps.
+// Where a reel's band window and a disc reel's turn stand for its position.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +22,3 @@ std::optional<ReelWindow> BandReelWindow(const ReelRecord& reel);
 
 // How far a disc reel's image is turned clockwise, in degrees (offset + position steps of 360 / steps each).
 std::optional<float> DiscReelAngle(const ReelRecord& reel);
-
-// The lamps a disc reel's 64 lights are taken from, in light order.
-extern const std::array<uint16_t, kReelLampNumbers> kDiscReelLampTable;

@@ -4,6 +4,7 @@ int GameScreenLogic::Frame(const InputSnapshot& input, float frameTimeMs)
 {
     const int result = importPopUps.IsOpen() ? ImportPopUpFrame(input) : ScreenFrame(input, frameTimeMs);
     game.machineInput.ApplyTo(game.records, tech);
+    panel.SendMeterEnable();
     return result;
 }
 

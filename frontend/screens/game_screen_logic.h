@@ -46,8 +46,8 @@ struct GameScreenLogic {
 
     // One frame after the machine has run and its outputs are read: the import pop-ups, which take the whole
     // frame while one is open; else the mouse with the menu bar and the pop-up menus, the keyboard and the
-    // edit panel, in that order. Then the switches and coins they asked for reach the core, for its next run.
-    // A frame_result.
+    // edit panel, in that order. Then the switches and coins they asked for reach the core, for its next run,
+    // and last a shown meter page's enabled flag. A frame_result.
     int Frame(const InputSnapshot& input, float frameTimeMs);
 
     LayoutImages images;

@@ -320,7 +320,7 @@ void OfflineGameClass::Report(const std::string& text) const
 int OfflineGameClass::Frame(float frameTimeMs)
 {
     step_.Run(*tech_);
-    PollCoreOutputs(*tech_, game_->records, game_->statusLed);
+    PollCoreOutputs(*tech_, game_->records, game_->statusLed, std::exchange(drawnSincePoll_, false));
     const int result = logic_->Frame(SnapshotOf(context_.input), frameTimeMs);
     if (context_.input) context_.input->cursorType = game_->cursorType;
     return result;
@@ -333,6 +333,7 @@ void OfflineGameClass::LeaveToMainMenu()
 
 bool OfflineGameClass::Render(DeviceContext* /*context*/)
 {
+    drawnSincePoll_ = true;
     return graphics_->Render(*tech_);
 }
 

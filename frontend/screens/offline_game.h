@@ -96,4 +96,5 @@ private:
     uint32_t romFolderCount_ = 0;
     bool ramLoaded_ = false;  // the opening got as far as giving the core the layout's RAM
     bool closeRequested_ = false;
+    bool drawnSincePoll_ = false;  // the records were drawn since the last polling of the core
 };

@@ -59,7 +59,7 @@ protected:
             if (done()) return true;
             step.Run(tech);
             uint8_t statusLed = 0;
-            PollCoreOutputs(tech, records, statusLed);
+            PollCoreOutputs(tech, records, statusLed, false);
         }
         return done();
     }

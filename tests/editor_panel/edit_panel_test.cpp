@@ -393,4 +393,66 @@ TEST_F(EditPanelTest, ControlsNotDrawnOrWithoutImageTakeNoClick)
     EXPECT_EQ(game->records.lamps[10].isSwitchButton, 0);
 }
 
+// A shown disc reel's lamps are the fixed table's whatever the layout or the typing gave it: the panel's step
+// puts them back every frame, in play mode too, so that the panel and a save show them. Band reels and hidden
+// reels keep theirs.
+TEST_F(EditPanelTest, EveryFrameGivesShownDiscReelsTheirFixedLamps)
+{
+    ReelRecord* reels = game->records.reels.data();
+    reels[0] = {.type = kDiscReel, .shown = 1};
+    reels[1] = {.type = kDiscReel, .shown = 0};
+    reels[2] = {.type = kBandReel, .shown = 1};
+    for (int r = 0; r < 3; ++r) reels[r].lampNumbers[0] = reels[r].lampNumbers[5] = 7;
+
+    // Made a disc by its kind button, a reel shows the table's lamps in the frame of the click.
+    editor->selectedIndex[2][0] = 2;  // the kind buttons show reel 2's type
+    Select(2, 0, 2);
+    Click(controls.kindButtons[2]);
+    EXPECT_EQ(reels[2].type, kDiscReel);
+    EXPECT_EQ(reels[2].lampNumbers[0], 0x30);
+    EXPECT_EQ(reels[2].lampNumbers[5], 0x35);
+    EXPECT_EQ(reels[2].lampNumbers[63], 0xC6);
+
+    game->editMode = 0;
+    reels[2].lampNumbers[0] = 7;
+    Frame();
+    EXPECT_EQ(reels[0].lampNumbers[0], 0x30);
+    EXPECT_EQ(reels[0].lampNumbers[5], 0x35);
+    EXPECT_EQ(reels[2].lampNumbers[0], 0x30);
+    EXPECT_EQ(reels[1].lampNumbers[0], 7);
+    EXPECT_EQ(reels[1].lampNumbers[5], 7);
+}
+
+class EpochPanelTest : public PanelTest {
+protected:
+    EpochPanelTest() : PanelTest(kCoreEpoch) {}
+};
+
+// Every frame the panel shows a meter's page, the meter's enabled flag goes to the core as the frame leaves it,
+// also while the panel slides out; other pages and a panel gone send nothing.
+TEST_F(EpochPanelTest, WhileAMetersPageIsShownItsEnabledFlagGoesToTheCoreEveryFrame)
+{
+    game->records.meters[2].enabled = 1;
+    Select(4, 4, 2);
+    Frame();
+    Frame();
+    EXPECT_EQ(CoreCalls(), (Calls{"SetMeterEnable(2,1)", "SetMeterEnable(2,1)"}));
+    Click(controls.coinsFields[107]);  // the enabled tick: pressed, then released
+    EXPECT_EQ(game->records.meters[2].enabled, 0);
+    EXPECT_EQ(CoreCalls(), (Calls{"SetMeterEnable(2,1)", "SetMeterEnable(2,0)"}));
+
+    Select(4, 3, 2);
+    Frame();
+    EXPECT_EQ(CoreCalls(), Calls{});
+
+    Select(4, 4, 5);
+    game->editMode = 0;
+    game->panelClosing = 1;
+    Frame(100.0f);
+    EXPECT_EQ(CoreCalls(), Calls{"SetMeterEnable(5,0)"}) << "the panel is drawn while it slides out";
+    Frame(200.0f);
+    EXPECT_EQ(game->panelClosing, 0);
+    EXPECT_EQ(CoreCalls(), Calls{});
+}
+
 }  // namespace

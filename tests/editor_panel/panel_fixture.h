@@ -84,6 +84,7 @@ protected:
         input.mouseY = mouseY;
         input.leftDown = leftDown;
         const uint8_t result = panel.Frame(input, ms);
+        panel.SendMeterEnable();  // as the game screen's frame ends
         TakeFrameCalls();
         return result;
     }

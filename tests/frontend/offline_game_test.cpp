@@ -232,6 +232,26 @@ TEST_F(GameScreenTest, EscapeInEditModeAndTheFileMenuAskForTheMainMenu)
     EXPECT_EQ(gfx.asked, std::vector<uint8_t>{2});
 }
 
+// A coin lamp drawn inside the view rectangle is lit in full from then on; the polling after a drawn frame keeps
+// that, and a frame that is polled but not drawn lights nothing.
+TEST_F(GameScreenTest, OnlyADrawnFrameLightsTheCoinLampsItShowedInsideTheView)
+{
+    auto game = MakeGame();
+    ASSERT_TRUE(game->Initialize(nullptr, 1280, 800));
+    LayoutRecords& records = game->Game().records;
+    for (CoinMechRecord& mech : records.coinMechs) mech.lampEnable[0] = mech.lampEnable[1] = 0;  // kept on
+    CoinLampRecord& lamp = records.coinLamps[9];
+    lamp = {.on = 1, .shown = 1, .x = records.viewRect.x, .y = records.viewRect.y, .w = 10, .h = 10};
+    EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+    EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+    EXPECT_EQ(lamp.brightness, 0.0f) << "polled, never drawn";
+    ASSERT_TRUE(game->Render(nullptr));
+    EXPECT_EQ(lamp.brightness, 0.0f) << "drawing leaves the records alone";
+    EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+    EXPECT_EQ(lamp.brightness, 1.0f);
+    game->Shutdown();
+}
+
 // An opening that fails (its sound ROM missing, or no core library) never saves over the layout's RAM: its
 // credits stay for the next opening.
 TEST_F(GameScreenTest, AFailedOpeningLeavesTheLayoutsRamAsItWas)

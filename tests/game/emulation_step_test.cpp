@@ -117,7 +117,7 @@ TEST(EmulationStep, PollingConvertsEveryOutputIntoTheRecords)
     records.coinMechs[5].lampGroup[1] = 3;
     records.coinLamps[4].on = 1;
     uint8_t statusLed = 0;
-    PollCoreOutputs(core.tech, records, statusLed);
+    PollCoreOutputs(core.tech, records, statusLed, false);
 
     EXPECT_EQ(records.lamps[300].on, 1);
     EXPECT_FLOAT_EQ(records.lamps[300].brightness, 44 / 255.0f);
@@ -163,7 +163,7 @@ TEST(EmulationStep, TheDotMatrixDisplayComesFromTheEpochCore)
     });
     LayoutRecords records;
     uint8_t statusLed = 0;
-    PollCoreOutputs(core.tech, records, statusLed);
+    PollCoreOutputs(core.tech, records, statusLed, false);
     for (const auto& display : records.dotAlphas) {
         EXPECT_EQ(display.columns[15][4], 79);
         EXPECT_EQ(display.dotComma[9], 2);
@@ -180,10 +180,53 @@ TEST(EmulationStep, WithoutALibraryEverythingReadsOffButTheAlwaysLitLamps)
     uint8_t statusLed = 1;
     EmulationStep step;
     step.Run(core.tech);
-    PollCoreOutputs(core.tech, records, statusLed);
+    PollCoreOutputs(core.tech, records, statusLed, false);
     EXPECT_EQ(records.lamps[7].on, 0);
     EXPECT_EQ(records.reels[0].position, 95);
     EXPECT_EQ(records.alwaysLitLamps[31].on, 1);
     EXPECT_FLOAT_EQ(records.floTubes[3].brightness, 1.0f);
     EXPECT_EQ(statusLed, 0);
+}
+
+// The core gives coin lamps no brightness: a frame that drew a coin lamp inside the view rectangle lit it in
+// full, and its box outside the view keeps showing that. The polling after a drawn frame keeps it, seeing the
+// lamp as that frame drew it, before its on flag is read again.
+TEST(EmulationStep, ACoinLampDrawnInsideTheViewIsLitInFullFromThePollingAfterThatFrame)
+{
+    const LayoutRect view{100, 100, 200, 200};
+    const auto lamp = [](uint8_t shown, uint8_t on, float x, float brightness = 0, uint8_t onImage = 0) {
+        return CoinLampRecord{
+            .brightness = brightness, .on = on, .shown = shown, .x = x, .y = 150, .onImage = onImage};
+    };
+    const struct Case {
+        const char* name;
+        CoinLampRecord lamp;  // as the last frame had it
+        bool drawn;           // that frame was drawn
+        int64_t coreOn;       // the lamp's mechanism output now
+        float brightness;     // after the polling
+    } cases[] = {
+        {"drawn inside", lamp(1, 1, 150), true, 1, 1.0f},
+        {"polled but not drawn", lamp(1, 1, 150), false, 1, 0.0f},
+        {"on the view's right edge", lamp(1, 1, 300), true, 1, 1.0f},
+        {"outside the view", lamp(1, 1, 301), true, 1, 0.0f},
+        {"hidden", lamp(0, 1, 150), true, 1, 0.0f},
+        {"off when drawn, lit now", lamp(1, 0, 150), true, 1, 0.0f},
+        {"lit when drawn, off now", lamp(1, 1, 150), true, 0, 1.0f},
+        {"no lit image of its number", lamp(1, 1, 150, 0, kLampLayers), true, 1, 0.0f},
+        {"once lit, kept outside the view", lamp(1, 1, 400, 1.0f), true, 1, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedCore core(kCoreImpact);
+        core.Answer({{"GetLampOnOff", [&](const Arguments&) { return c.coreOn; }}});
+        auto records = std::make_unique<LayoutRecords>();
+        records->viewRect = view;
+        records->coinMechs[0].lampEnable[0] = 1;
+        records->coinMechs[0].lampGroup[0] = 6;
+        records->coinLamps[6] = c.lamp;
+        uint8_t statusLed = 0;
+        PollCoreOutputs(core.tech, *records, statusLed, c.drawn);
+        EXPECT_FLOAT_EQ(records->coinLamps[6].brightness, c.brightness);
+        EXPECT_EQ(records->coinLamps[6].on, c.coreOn);
+    }
 }

@@ -198,4 +198,32 @@ TEST_F(EditPopUpTest, ADragFromTheLayoutEndsOverTheMenuWithoutChoosingAnItem)
     EXPECT_EQ(state->topMenu.openMenu, 1) << "the menu was open under the mouse";
 }
 
+// The core hears a frame's switches and coins, then the enabled flag of the meter page the edit panel shows:
+// the order in which it got them when the flag went out from the panel's drawing after the frame.
+TEST_F(GameScreenFrameTest, AShownMetersPageSendsItsEnableLastInTheFrame)
+{
+    LoadCore(tech, kCoreEpoch);
+    LampRecord& button = state->records.lamps[12];
+    PlaceOnScreen(button, 430, 300);
+    button.isSwitchButton = 1;
+    button.switchNumber = 33;
+    state->records.meters[3].enabled = 1;
+    state->editMode = 1;
+    edit->currentTab = 4;
+    edit->tabKind[4] = 4;
+    edit->selectedIndex[4][4] = 3;
+    TakeCalls();
+    Frame(2000, 2000);
+    const std::vector<std::string> calls = TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "SetMeterEnable(3,1)");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "TurnSwitchOff(33)"), calls.end());
+
+    edit->tabKind[4] = 3;  // the coin mechanisms' page
+    Frame(2000, 2000);
+    const std::vector<std::string> others = TakeCalls();
+    EXPECT_TRUE(std::none_of(others.begin(), others.end(),
+                             [](const std::string& call) { return call.starts_with("SetMeterEnable"); }));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
-// Displays drawn and read back: a digit's segment mask, an alphanumeric character in its cell and reversed, and
-// a dot-matrix character reversed.
+// Displays drawn and read back: a digit's segment mask, an alphanumeric character in its cell and reversed, a
+// dot-matrix character reversed, and the same records drawn twice.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "tests/render/machine_fixture.h"
 
@@ -22,7 +24,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Displays, ADigitDrawsTheSegmentsOfItsMaskInItsColourAndConsumesTheMask)
+TEST_F(Displays, ADigitDrawsTheSegmentsOfItsMaskInItsColour)
 {
     LoadFlat(graphics->segBack, kBlack);
     LoadFlat(graphics->segGlass, kClear);
@@ -38,7 +40,6 @@ TEST_F(Displays, ADigitDrawsTheSegmentsOfItsMaskInItsColourAndConsumesTheMask)
     for (int s = 0; s < kDigitSegmentImages; ++s)
         EXPECT_PIXEL(80, 64 + 4 * s + 2, (s == 0 || s == 7 ? Rgba{255, 0, 100, 255} : kBlack))
             << "segment " << s;
-    EXPECT_EQ(digit.mask, 0);
 }
 
 TEST_F(Displays, AnAlphanumericCharacterShowsInItsCellAndReversedInTheMirroredCell)
@@ -64,7 +65,6 @@ TEST_F(Displays, AnAlphanumericCharacterShowsInItsCellAndReversedInTheMirroredCe
         EXPECT_PIXEL(16 * cell + 14, 64 + 2 * 10 + 1, lit);  // the dot
         EXPECT_PIXEL(16 * cell + 8, 64 + 2 * 4 + 1, kBlack);
         EXPECT_PIXEL(16 * other + 8, 64 + 2 * 3 + 1, kBlack);
-        EXPECT_EQ(display.segments[0], 0);
         TearDown();
     }
 }
@@ -97,4 +97,37 @@ TEST_F(Displays, ADotMatrixCharacterMirrorsItsCellButKeepsItsDotAndComma)
         dot.Shutdown();
         TearDown();
     }
+}
+
+// Drawing takes the records as they are: a second frame from the same records, with no polling between, shows
+// the same digits and characters.
+TEST_F(Displays, DrawingTheSameRecordsTwiceDrawsTheSame)
+{
+    LoadFlat(graphics->segBack, kBlack);
+    LoadFlat(graphics->segGlass, kClear);
+    LoadStripes(graphics->digitSegments.data(), kDigitSegmentImages);
+    LoadFlat(graphics->alphaBack, kBlack);
+    LoadFlat(graphics->alphaGlass, kClear);
+    LoadStripes(graphics->alphaSegments.data(), kAlphaSegmentImages);
+    SegmentDigitRecord& digit = state->records.segmentDigits[0];
+    digit.shown = 1, digit.red = 255, digit.backLevel = digit.glassLevel = 255;
+    digit.x = digit.y = 1024, digit.w = digit.h = 512;
+    digit.mask = 0x5A;
+    AlphaDisplayRecord& display = state->records.alphaDisplays[0];
+    display.shown = 1, display.green = 255, display.brightness = 1;
+    display.backLevel = display.glassLevel = 255;
+    display.x = 0, display.y = 2048, display.charWidth = 256, display.charHeight = 512;
+    display.segments[0] = 0x8421;
+    display.segments[9] = 0x00F0;
+
+    std::vector<uint8_t> first(size_t(kWidth) * kHeight * 4), second(first.size());
+    ASSERT_TRUE(Render());
+    device->ReadBackBuffer(first.data());
+    EXPECT_PIXEL(80, 64 + 4 * 1 + 2, (Rgba{255, 0, 0, 255}));  // segment 1 of the digit's mask
+    device->BeginScene(0, 0, 0, 1);
+    ASSERT_TRUE(Render());
+    device->ReadBackBuffer(second.data());
+    EXPECT_TRUE(first == second) << "the second frame differs from the first";
+    EXPECT_EQ(digit.mask, 0x5A);
+    EXPECT_EQ(display.segments[9], 0x00F0);
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "frontend/game/game_state.h"
-#include "frontend/game/tech_class.h"
 #include "frontend/render/layout_graphics.h"
 #include "frontend/render/machine_renderer.h"
 #include "frontend/render/shader_set.h"
@@ -29,14 +28,12 @@ protected:
     void LoadFlat(Bitmap& bitmap, Rgba colour);
     // As a picture whose file failed to load: the bitmap has its buffers but no texture.
     void LoadMissing(Bitmap& bitmap);
-    bool Render(const TechClass& tech) { return RenderMachine(*frame, *state, *graphics, tech); }
-    bool Render() { return Render(noCore); }
+    bool Render() { return RenderMachine(*frame, *state, *graphics); }
 
     static ShaderSet* shaders;
     std::unique_ptr<GameState> state;
     std::unique_ptr<LayoutGraphics> graphics;
     std::unique_ptr<MachineFrame> frame;
-    TechClass noCore;
 };
 
 // Brighter by at least `by` in every colour channel.

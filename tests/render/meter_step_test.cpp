@@ -6,9 +6,8 @@
 
 #include "frontend/game/game_state.h"
 #include "frontend/render/machine_steps.h"
-#include "tests/render/meter_core.h"
 
-TEST(RenderMeters, ShownEnabledMetersAskTheCoreAndDrawThroughTheView)
+TEST(RenderMeters, ShownEnabledMetersDrawTheirPolledCountersThroughTheView)
 {
     struct Drawn {
         uint32_t value;
@@ -23,24 +22,22 @@ TEST(RenderMeters, ShownEnabledMetersAskTheCoreAndDrawThroughTheView)
     auto state = std::make_unique<GameState>();
     LayoutRecords& r = state->records;
     r.view = {10, 20, 0.5f, 4, 6};
-    const auto place = [&](int m, uint8_t shown, uint8_t enabled) -> MeterRecord& {
+    const auto place = [&](int m, uint32_t counter, uint8_t shown, uint8_t enabled) -> MeterRecord& {
         MeterRecord& meter = r.meters[m];
-        meter = {100, 200, 22, 36, 555, shown, enabled, 0, 0};
+        meter = {100, 200, 22, 36, counter, shown, enabled, 0, 0};
         return meter;
     };
-    place(0, 1, 1);
-    place(1, 1, 0);
-    place(2, 0, 1);
-    MeterRecord& lit = place(3, 1, 1);
+    place(0, 1234, 1, 1);
+    place(1, 5, 1, 0);
+    place(2, 6, 0, 1);
+    MeterRecord& lit = place(3, 7, 1, 1);
     lit.litByLamp = 1;
     lit.lampNumber = 200;
     r.lamps[200].brightness = 0.8f;
-    MeterCore core;
-    meterCounters = {1234, 5, 6, 7, 8, 9};
 
-    EXPECT_TRUE(RenderMeters(frame, *state, core.tech));
+    EXPECT_TRUE(RenderMeters(frame, *state));
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].value, 1234u);  // the core's counter, not the record's
+    EXPECT_EQ(drawn[0].value, 1234u);  // the counter the polling left in the record
     EXPECT_FLOAT_EQ(drawn[0].x, (100 + 4) * 0.5f + 10);
     EXPECT_FLOAT_EQ(drawn[0].y, (200 + 6) * 0.5f + 20);
     EXPECT_FLOAT_EQ(drawn[0].w, 11);

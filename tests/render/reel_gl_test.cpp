@@ -112,8 +112,8 @@ TEST_F(Reels, ADiscAtAQuarterTurnShowsItsTopLeftAtTheTopRight)
     EXPECT_TRUE(Near(dominant(Pixel(90, 58)), green)) << Describe(Pixel(90, 58));
     EXPECT_TRUE(Near(dominant(Pixel(70, 58)), blue)) << Describe(Pixel(70, 58));
     EXPECT_TRUE(Near(dominant(Pixel(70, 38)), yellow)) << Describe(Pixel(70, 38));
-    EXPECT_EQ(reel.lampNumbers[5], 0x35) << "a disc's lamps are the fixed table's";
-    EXPECT_EQ(reel.lampNumbers[63], 0xC6);
+    EXPECT_EQ(reel.lampNumbers[5], 7)
+        << "drawing leaves the records alone: the edit panel keeps a disc's lamps";
 }
 
 // The reel window divides by the steps and the band painter by the symbols.

@@ -1,5 +1,5 @@
 // The Coins tab without GL: the tube and hopper pages read the core once a frame in their rows' order, the coin
-// mechanism page's rows and labels, and the meters page's enable sent every frame.
+// mechanism page's rows and labels, and the meters page, drawn without a core call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,28 +175,20 @@ TEST_F(CoinsTab, WithoutACoreTheTubePageShowsZerosAndTheFirstWords)
     EXPECT_EQ(painter.Of(editor->controls.coinsFields[4])->text, "0");
 }
 
-TEST_F(CoinsTab, TheMetersPageSendsTheSelectedMetersEnableOnceEveryFrame)
+// The meter's enabled flag goes to the core from the edit panel's step, not from its drawing.
+TEST_F(CoinsTab, TheMetersPageShowsItsRecordAndCallsNoCore)
 {
     LoadFake(kCoreEpoch);
     Show(4, 4, 2);
     game->records.meters[2] = {.x = 1, .y = 2, .w = 3, .h = 4, .enabled = 1};
-    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(DrawWithCore());
-    game->records.meters[2].enabled = 0;
-    ASSERT_TRUE(DrawWithCore());
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"SetMeterEnable(2,1)", "SetMeterEnable(2,1)",
-                                                 "SetMeterEnable(2,1)", "SetMeterEnable(2,0)"}));
+    for (int frame = 0; frame < 2; ++frame) ASSERT_TRUE(DrawWithCore());
+    EXPECT_TRUE(Calls().empty());
     const auto& f = editor->controls.coinsFields;
     ExpectAt(painter.Of(f[107]), 201, 260, 20);  // enabled
-    EXPECT_EQ(painter.Of(f[107])->frame, 0);
+    EXPECT_EQ(painter.Of(f[107])->frame, 1);
     ExpectAt(painter.Of(f[108]), 81, 428, 60);  // counter
     // The meter's rectangle in the value rows.
     EXPECT_EQ(painter.Of(editor->controls.commonFields[common_field::Position(3)])->text, "4");
-
-    // Other pages send nothing; the SYSTEM6 core has no such entry.
-    Calls().clear();
-    Show(4, 3);
-    ASSERT_TRUE(DrawWithCore());
-    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(CoinsTab, KindTwoDrawsNothingBelowTheKindStrip)
