@@ -157,6 +157,11 @@ TEST_F(LampLayers, AFailedEditChangesNothing)
     layout_.Write("LampsMap2.png", Picture(4096, 4096));
     layout_.Write("LampsOn2.png", Picture(64, 64));  // a small layer, as a layout without lamps there has
     const std::string folder = layout_.folder;
+    const std::string elsewhere = layout_.tree.Folder("Elsewhere");
+    for (const char* name : {"LampsMap4.png", "LampsOn4.png"}) {
+        WriteBytes(elsewhere + name, Encode(Picture(4096, 4096)));
+        fs::create_symlink(elsewhere + name, folder + name);
+    }
     struct Case {
         const char* name;
         std::function<std::vector<int>()> edit;
@@ -173,6 +178,10 @@ TEST_F(LampLayers, AFailedEditChangesNothing)
         {"onto a missing layer",
          [&] { return CopyLampRegion(layout_.images, 0, 3, 150, 220); },
          {"This is not a valid bitmap file. You must use a .png, .bmp, or .psd file"}},
+        // The layout's own pictures are written only inside its folder, also when a link leads out of it.
+        {"onto a layer linked from elsewhere",
+         [&] { return CopyLampRegion(layout_.images, 0, 4, 150, 220); },
+         {folder + "LampsMap4.png is not inside the layout folder and was left as it is"}},
         // The source is written last: its target layer's files were already written when it fails.
         {"the source cannot be written",
          [&] {
