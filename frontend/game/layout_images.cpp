@@ -58,6 +58,12 @@ HeldSlot LayoutImages::Load(const std::string& path)
 
 HeldSlot LayoutImages::LoadFullSize(const std::string& path)
 {
+    // Named here: the loader could only say that the file is no picture it reads.
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        Report(path + " is missing: a 4096 x 4096 picture is needed there");
+        return {};
+    }
     HeldSlot image = Load(path);
     if (image && !FullSize(image, path)) return {};
     return image;

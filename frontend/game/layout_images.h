@@ -38,7 +38,8 @@ public:
     // The picture at `path` as a 32-bit image in a slot of its own; empty when no slot is free or the picture
     // cannot be loaded.
     HeldSlot Load(const std::string& path);
-    // The same for a picture that must be 4096 x 4096: another size is refused.
+    // The same for a picture that must be 4096 x 4096: a missing file and another size are refused, each with
+    // a message naming that cause.
     HeldSlot LoadFullSize(const std::string& path);
     // A 4096 x 4096 canvas of opaque black in `slot`, which is then in use; false ("Image memory could not be
     // allocated") when there is no memory for it.
