@@ -60,7 +60,7 @@ HeldSlot LayoutImages::LoadFullSize(const std::string& path)
 {
     // Named here: the loader could only say that the file is no picture it reads.
     std::error_code error;
-    if (!fs::exists(path, error)) {
+    if (!fs::exists(path, error) && !error) {
         Report(path + " is missing: a 4096 x 4096 picture is needed there");
         return {};
     }
