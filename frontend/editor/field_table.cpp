@@ -179,9 +179,8 @@ Row ShownTick(ValueOf value)
 // Core calls after a change.
 void SendSteps(PanelContext& c, int reel, int, uint32_t)
 {
-    // The core divides by the low 8 bits of the steps: without any it keeps its own, as at load.
-    const uint8_t steps = uint8_t(c.game.records.reels[size_t(reel)].steps);
-    if (steps != 0) c.tech.SetSteps(uint8_t(reel), steps);
+    // The core takes the low 8 bits, as at load.
+    c.tech.SetSteps(uint8_t(reel), uint8_t(c.game.records.reels[size_t(reel)].steps));
 }
 void SendOptoEnd(PanelContext& c, int reel, int, uint32_t value)
 {

@@ -48,7 +48,7 @@ int RemoveBlack(LayoutImages& images, platform::FileDialog& dialog)
             continue;
         }
         artwork_pixels::RemoveBlack(picture.Pixels());
-        if (images.Write({{path, picture.Image().bitmap, format}})) ++changed;
+        if (images.WriteChosen({{path, picture.Image().bitmap, format}})) ++changed;
     }
     return changed;
 }

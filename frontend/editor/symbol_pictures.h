@@ -27,7 +27,7 @@ std::vector<LoadedSymbol> LoadSymbols(LayoutImages& images, platform::FileDialog
                                       std::span<uint8_t, kSymbolPictures> flags);
 
 // Gives every pure black pixel (red, green and blue 0) of the pictures chosen in a multiple-selection open
-// dialog red 1, and writes each picture back over its file in its own format (PNG or BMP). A file outside the
-// layout folder, of another format (PSD) or that cannot be loaded or written is reported and left as it was.
-// Returns how many files were changed.
+// dialog red 1, and writes each picture back over its file in its own format (PNG or BMP), wherever the user
+// chose it. A file of another format (PSD) or that cannot be loaded or written is reported and left as it
+// was. Returns how many files were changed.
 int RemoveBlack(LayoutImages& images, platform::FileDialog& dialog);

@@ -58,6 +58,12 @@ HeldSlot LayoutImages::Load(const std::string& path)
 
 HeldSlot LayoutImages::LoadFullSize(const std::string& path)
 {
+    // Named here: the loader could only say that the file is no picture it reads.
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) {
+        Report(path + " is missing: a 4096 x 4096 picture is needed there");
+        return {};
+    }
     HeldSlot image = Load(path);
     if (image && !FullSize(image, path)) return {};
     return image;
@@ -102,13 +108,35 @@ HeldSlot LayoutImages::BuildLampMap(const HeldSlot& unlit, const HeldSlot& lit)
 
 bool LayoutImages::Write(const std::vector<ImageWrite>& writes)
 {
+    return WriteAll(writes, Targets::kInsideFolder);
+}
+
+bool LayoutImages::WriteChosen(const std::vector<ImageWrite>& writes)
+{
+    return WriteAll(writes, Targets::kChosenFiles);
+}
+
+std::string LayoutImages::TargetOf(const std::string& path, Targets targets) const
+{
+    if (targets == Targets::kInsideFolder) {
+        const std::string target = RealPathInside(folder_, path);
+        if (target.empty()) Report(path + " is not inside the layout folder and was left as it is");
+        return target;
+    }
+    // The file itself is replaced, not a link that leads to it.
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (!error && fs::is_regular_file(real, error)) return real.string();
+    Report("Could not write " + path);
+    return {};
+}
+
+bool LayoutImages::WriteAll(const std::vector<ImageWrite>& writes, Targets targets)
+{
     std::vector<std::unique_ptr<files::PendingFile>> pending;
     for (const ImageWrite& write : writes) {
-        const std::string target = RealPathInside(folder_, write.path);
-        if (target.empty()) {
-            Report(write.path + " is not inside the layout folder and was left as it is");
-            return false;
-        }
+        const std::string target = TargetOf(write.path, targets);
+        if (target.empty()) return false;
         std::vector<uint8_t> bytes;
         std::unique_ptr<files::PendingFile> file;
         if (EncodeImage(write.bitmap, write.format, bytes))

@@ -22,8 +22,8 @@ struct ImageWrite {
 };
 
 // Every failure is reported in a message box titled "Zelko - Error!" owned by the game window. Nothing here
-// rewrites a file it only reads: pictures are converted in memory, and a file is written only inside the
-// layout folder, through a temporary name and a rename.
+// rewrites a file it only reads: pictures are converted in memory, and a file is written through a temporary
+// name and a rename, the layout's own pictures only inside the layout folder.
 class LayoutImages {
 public:
     // `folder` is the layout folder, ending in '/'.
@@ -38,7 +38,8 @@ public:
     // The picture at `path` as a 32-bit image in a slot of its own; empty when no slot is free or the picture
     // cannot be loaded.
     HeldSlot Load(const std::string& path);
-    // The same for a picture that must be 4096 x 4096: another size is refused.
+    // The same for a picture that must be 4096 x 4096: a missing file and another size are refused, each with
+    // a message naming that cause.
     HeldSlot LoadFullSize(const std::string& path);
     // A 4096 x 4096 canvas of opaque black in `slot`, which is then in use; false ("Image memory could not be
     // allocated") when there is no memory for it.
@@ -54,10 +55,17 @@ public:
     // replace their targets only when all were written. A path outside the layout folder, a picture that
     // cannot be encoded or a file that cannot be written is reported, and every target stays as it was.
     bool Write(const std::vector<ImageWrite>& writes);
+    // The same for pictures the user chose in a file dialog, wherever they lie: each replaces the file its
+    // path leads to (through any links). A path that leads to no file is reported.
+    bool WriteChosen(const std::vector<ImageWrite>& writes);
 
     void Report(const std::string& text) const;
 
 private:
+    enum class Targets { kInsideFolder, kChosenFiles };
+    // The file a write to `path` replaces, links resolved; empty (reported) when it may not be written.
+    std::string TargetOf(const std::string& path, Targets targets) const;
+    bool WriteAll(const std::vector<ImageWrite>& writes, Targets targets);
     bool FullSize(const HeldSlot& image, const std::string& path);
 
     ImageSlotPool& pool_;

@@ -235,10 +235,8 @@ void Reels(W& w, LayoutRecords& r, Core& core)
         w.Float(reel.w);
         w.Float(reel.h);
         w.Field(reel.steps);
-        // The core divides by its steps per turn, which are the low 8 bits: a reel with none keeps the core's.
-        w.OnLoad([&] {
-            if (uint8_t(reel.steps) != 0) core.SetSteps(n, uint8_t(reel.steps));
-        });
+        // The core takes the low 8 bits; it keeps a reel of 0 steps per turn where it stands.
+        w.OnLoad([&] { core.SetSteps(n, uint8_t(reel.steps)); });
         w.Field(reel.symbols);
         w.Index(reel.type, kLastReelType);
         w.Field(reel.shown);

@@ -1,7 +1,8 @@
 // The demo layout's pictures in the run tree: every image the game screen loads, at its size; the cabinet
 // clear where the game draws reels, displays, digits and meters, its lit picture differing only at lamps and
-// its lamp map following the editor's rule; bands whose cells put the program's stop on the win line; display
-// segments in the display's bit order; and a loading screen whose bar slot is where the machine file says.
+// its lamp map following the editor's rule, the other lamp layers whole and empty; bands whose cells put the
+// program's stop on the win line; display segments in the display's bit order; and a loading screen whose bar
+// slot is where the machine file says.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,23 +43,23 @@ std::vector<std::string> layoutImageNames()
         for (int p = 0; p < 16; ++p)
             names.push_back("Prism" + std::to_string(p) + std::to_string(picture) + ".png");
     names.push_back("MeterNumbers.png");
-    names.push_back("LampsMap0.png");
+    for (int n = 0; n < 8; ++n) names.push_back("LampsMap" + std::to_string(n) + ".png");
     return names;
 }
 
 TEST(DemoLayout, HoldsEveryImageAs32BitPng)
 {
     const std::vector<std::string> names = layoutImageNames();
-    EXPECT_EQ(names.size(), 2u + 88u + 2u);
+    EXPECT_EQ(names.size(), 2u + 88u + 1u + 8u);  // loading screen, load order, meter digits, lamp maps
     for (const std::string& name : names) {
         const LoadedImage image = load(name);
         EXPECT_EQ(image.format, FIF_PNG) << name;
         EXPECT_EQ(image.bitsPerPixel, 32) << name;
-    }
-    for (const char* name : {"LampsOff.png", "LampsOn0.png", "LampsMap0.png"}) {
-        const LoadedImage image = load(name);
-        EXPECT_EQ(image.width, kLayoutSize) << name;
-        EXPECT_EQ(image.height, kLayoutSize) << name;
+        // The lamp layers, their maps and the unlit cabinet are whole, as the editor's lamp tools need them.
+        if (name.rfind("Lamps", 0) == 0) {
+            EXPECT_EQ(image.width, kLayoutSize) << name;
+            EXPECT_EQ(image.height, kLayoutSize) << name;
+        }
     }
     const LoadedImage band = load("Band0.png");
     EXPECT_EQ(band.width, kBandWidth);
@@ -143,6 +144,27 @@ TEST(DemoLayout, LitPictureDiffersOnlyAtLampsAndTheMapMarksExactlyThat)
     EXPECT_EQ(wrongMapPixels, 0);
     for (size_t i = 0; i < rects.size(); ++i)
         EXPECT_GT(litPixels[i], 0) << "lamp rectangle " << i << " never lights";
+}
+
+// Only layer 0 holds lamps: every other layer lights nothing (clear) and its map has no lamp pixel (opaque
+// black).
+TEST(DemoLayout, TheOtherLampLayersAreEmpty)
+{
+    for (int n = 1; n < 8; ++n) {
+        const LoadedImage on = load("LampsOn" + std::to_string(n) + ".png"),
+                          map = load("LampsMap" + std::to_string(n) + ".png");
+        ASSERT_EQ(on.width, kLayoutSize);
+        ASSERT_EQ(map.width, kLayoutSize);
+        int lit = 0, lampPixels = 0;
+        for (int y = 0; y < kLayoutSize; ++y)
+            for (int x = 0; x < kLayoutSize; ++x) {
+                const uint8_t *o = on.pixel(x, y), *m = map.pixel(x, y);
+                lit += (o[0] | o[1] | o[2] | o[3]) != 0;
+                lampPixels += !(m[0] == 0 && m[1] == 0 && m[2] == 0 && m[3] == 255);
+            }
+        EXPECT_EQ(lit, 0) << "layer " << n;
+        EXPECT_EQ(lampPixels, 0) << "layer " << n;
+    }
 }
 
 // A band's cell as bytes, to compare cells.

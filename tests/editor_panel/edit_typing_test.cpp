@@ -249,10 +249,10 @@ TEST_F(EditTypingTest, TypedReelAndMechanismValuesReachTheCore)
     Type("96");
     typing.Backspace();
     TabTo(6);
-    Type("256");  // the core would get 0 steps
+    Type("256");  // the core gets the low 8 bits: 0 steps
     EXPECT_EQ(reel.steps, 256);
     EXPECT_EQ(CoreCalls(), (Calls{"SetOptoEnd(3,2)", "SetOptoEnd(3,9)", "SetSteps(3,9)", "SetSteps(3,96)",
-                                  "SetSteps(3,9)", "SetSteps(3,2)", "SetSteps(3,25)"}));
+                                  "SetSteps(3,9)", "SetSteps(3,2)", "SetSteps(3,25)", "SetSteps(3,0)"}));
     reel.steps = 0;
     TabTo(10);
     Type("7");

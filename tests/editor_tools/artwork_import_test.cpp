@@ -199,7 +199,7 @@ TEST_F(ArtworkImport, AFailedImportLeavesEveryFileAsItWasWithOneMessage)
         {"no LampsOff",
          "open " + pictures_ + "lamps.png",
          [&] { fs::remove(folder + PictureName(LayoutPicture::LampsOff)); },
-         {kNotValid}},
+         {folder + "LampsOff.png is missing: a 4096 x 4096 picture is needed there"}},
         {"a small LampsOff",
          "open " + pictures_ + "lamps.png",
          [&] { layout_.Write(PictureName(LayoutPicture::LampsOff), Picture(64, 64)); },

@@ -156,7 +156,14 @@ TEST_F(LampLayers, AFailedEditChangesNothing)
 {
     layout_.Write("LampsMap2.png", Picture(4096, 4096));
     layout_.Write("LampsOn2.png", Picture(64, 64));  // a small layer, as a layout without lamps there has
+    layout_.Write("LampsMap5.png", Picture(4096, 4096));
+    WriteBytes(layout_.folder + "LampsMap6.png", Bytes{'n', 'o', 't'});
     const std::string folder = layout_.folder;
+    const std::string elsewhere = layout_.tree.Folder("Elsewhere");
+    for (const char* name : {"LampsMap4.png", "LampsOn4.png"}) {
+        WriteBytes(elsewhere + name, Encode(Picture(4096, 4096)));
+        fs::create_symlink(elsewhere + name, folder + name);
+    }
     struct Case {
         const char* name;
         std::function<std::vector<int>()> edit;
@@ -170,9 +177,19 @@ TEST_F(LampLayers, AFailedEditChangesNothing)
         {"onto a small layer",
          [&] { return MoveLampRegion(layout_.images, 0, 2, 150, 220); },
          {folder + "LampsOn2.png is not 4096 x 4096 pixels"}},
-        {"onto a missing layer",
+        {"onto a layer without its map",
          [&] { return CopyLampRegion(layout_.images, 0, 3, 150, 220); },
+         {folder + "LampsMap3.png is missing: a 4096 x 4096 picture is needed there"}},
+        {"onto a layer without its lit picture",
+         [&] { return MoveLampRegion(layout_.images, 0, 5, 150, 220); },
+         {folder + "LampsOn5.png is missing: a 4096 x 4096 picture is needed there"}},
+        {"onto a layer whose map is no picture",
+         [&] { return CopyLampRegion(layout_.images, 0, 6, 150, 220); },
          {"This is not a valid bitmap file. You must use a .png, .bmp, or .psd file"}},
+        // The layout's own pictures are written only inside its folder, also when a link leads out of it.
+        {"onto a layer linked from elsewhere",
+         [&] { return CopyLampRegion(layout_.images, 0, 4, 150, 220); },
+         {folder + "LampsMap4.png is not inside the layout folder and was left as it is"}},
         // The source is written last: its target layer's files were already written when it fails.
         {"the source cannot be written",
          [&] {

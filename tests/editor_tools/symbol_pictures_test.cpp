@@ -78,7 +78,9 @@ TEST_F(SymbolPictures, ASkippedPictureTakesNoPlaceAndAFullPoolEndsTheLoad)
     EXPECT_EQ(layout_.SlotsInUse(), ImageSlotPool::kSlotCount);
 }
 
-TEST(RemoveBlack, ChangesPicturesInTheLayoutFolderInTheirOwnFormat)
+// The user chose the files in the dialog: each is rewritten where it lies, inside the layout folder or not, and
+// a link leads to the file that is rewritten.
+TEST(RemoveBlack, RewritesTheChosenPicturesWhereverTheyLieInTheirOwnFormat)
 {
     LayoutFixture layout;
     Picture picture(3, 1);
@@ -88,27 +90,32 @@ TEST(RemoveBlack, ChangesPicturesInTheLayoutFolderInTheirOwnFormat)
     Picture opaqueFixed = fixed;
     opaqueFixed.pixels[0].a = 255;  // a 24-bit BMP has no alpha
 
-    const std::string outside = layout.tree.Folder("Elsewhere") + "outside.png";
-    WriteBytes(outside, Encode(picture));
+    const std::string elsewhere = layout.tree.Folder("Elsewhere");
+    const std::string outside = elsewhere + "outside.png", linked = elsewhere + "linked.png",
+                      blocked = elsewhere + "blocked.png";
+    for (const std::string& path : {outside, linked, blocked}) WriteBytes(path, Encode(picture));
     layout.Write("band.png", picture);
     layout.Write("band.bmp", picture, FIF_BMP, 24);
     WriteBytes(layout.folder + "band.psd", PsdPicture());
-    fs::create_directory_symlink(layout.tree.Folder("Elsewhere"), layout.folder + "link");
+    fs::create_directory_symlink(elsewhere, layout.folder + "link");
+    fs::create_symlink(linked, layout.folder + "symbol.png");
+    BlockWrites(blocked);
     const auto psd = ReadBytes(layout.folder + "band.psd");
-    const auto outsideBytes = ReadBytes(outside);
+    const auto blockedBytes = ReadBytes(blocked);
 
-    const std::string answer = "open " + layout.folder + "band.png\t" + layout.folder + "band.bmp\t" +
-                               layout.folder + "band.psd\t" + outside + "\t" + layout.folder +
-                               "link/outside.png";
+    std::string answer = "open ";
+    for (const std::string& path :
+         {layout.folder + "band.png", layout.folder + "band.bmp", layout.folder + "band.psd", outside,
+          layout.folder + "link/outside.png", layout.folder + "symbol.png", blocked})
+        answer += path + "\t";
+    answer.pop_back();
     platform::FileDialog dialog(DialogScript(layout.tree, answer + "\n"), nullptr);
     int changed = 0;
-    EXPECT_EQ(
-        MessagesDuring([&] { changed = RemoveBlack(layout.images, dialog); }, kTitle),
-        (std::vector<std::string>{
-            "Only .png and .bmp files can be written back: " + layout.folder + "band.psd was left as it is",
-            outside + " is not inside the layout folder and was left as it is",
-            layout.folder + "link/outside.png is not inside the layout folder and was left as it is"}));
-    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(MessagesDuring([&] { changed = RemoveBlack(layout.images, dialog); }, kTitle),
+              (std::vector<std::string>{"Only .png and .bmp files can be written back: " + layout.folder +
+                                            "band.psd was left as it is",
+                                        "Could not write " + blocked}));
+    EXPECT_EQ(changed, 5);
 
     const Decoded png = Decode(layout.folder + "band.png");
     EXPECT_EQ(png.pngColourType, 6u);
@@ -117,6 +124,13 @@ TEST(RemoveBlack, ChangesPicturesInTheLayoutFolderInTheirOwnFormat)
     EXPECT_EQ(bmp.format, FIF_BMP);
     EXPECT_EQ(bmp.picture, opaqueFixed);
     EXPECT_EQ(ReadBytes(layout.folder + "band.psd"), psd);
-    EXPECT_EQ(ReadBytes(outside), outsideBytes);
+    for (const std::string& path : {outside, linked}) {
+        SCOPED_TRACE(path);
+        const Decoded rewritten = Decode(path);
+        EXPECT_EQ(rewritten.pngColourType, 6u);
+        EXPECT_EQ(rewritten.picture, fixed);
+    }
+    EXPECT_TRUE(fs::is_symlink(layout.folder + "symbol.png")) << "the link still leads to the file";
+    EXPECT_EQ(ReadBytes(blocked), blockedBytes);
     EXPECT_EQ(layout.SlotsInUse(), 0);
 }

@@ -249,7 +249,7 @@ std::vector<std::string> ExpectedCalls(const LayoutRecords& r, RecordingCore& he
     }
     for (uint8_t n = 0; n < kReelCount; ++n) {
         const ReelRecord& reel = r.reels[n];
-        if (reel.steps % 256 != 0) expected.SetSteps(n, reel.steps % 256);
+        expected.SetSteps(n, reel.steps % 256);
         expected.SetOptoInvert(n, reel.optoInvert);
         expected.SetOptoStart(n, reel.optoStart);
         expected.SetOptoEnd(n, reel.optoEnd);
@@ -287,8 +287,8 @@ TEST_P(SetterOrder, FollowsTheStream)
     source.percentIndex = 5;
     source.prizeIndex = 6;
     source.stakeIndex = GetParam().stakeIndex;
-    source.reels[1].steps = 0;    // a reel without steps keeps the core's
-    source.reels[2].steps = 256;  // which the core would receive as 0
+    source.reels[1].steps = 0;    // the core keeps such a reel where it stands
+    source.reels[2].steps = 256;  // which the core receives as 0
     source.reels[3].steps = 300;
     const Bytes stream = Save(source, sourceCore);
 
@@ -300,7 +300,8 @@ TEST_P(SetterOrder, FollowsTheStream)
         core.calls.begin() + kDipCount,
         core.calls.begin() + kDipCount + std::ptrdiff_t(GetParam().setup.size()));
     EXPECT_EQ(setup, GetParam().setup);
-    EXPECT_EQ(std::count(core.calls.begin(), core.calls.end(), "SetSteps(3,44)"), 1);
+    for (const char* call : {"SetSteps(1,0)", "SetSteps(2,0)", "SetSteps(3,44)"})
+        EXPECT_EQ(std::count(core.calls.begin(), core.calls.end(), call), 1) << call;
 
     // The coins pop-up follows mechanism 0, whichever mechanism is loading.
     ASSERT_EQ(result.coinCodes.size(), size_t(kCoinMechCount * kCoinSlots));

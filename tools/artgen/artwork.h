@@ -1,6 +1,7 @@
 // The program's artwork: each function makes the files of one screen or one kind under the run tree.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     // Paths are relative to the run tree, e.g. "Components/Menu/General/cursor.png".
     void image(const std::string& relative, const Canvas& canvas);
     void text(const std::string& relative, const std::string& contents);
+    // A file made elsewhere, written as it is.
+    void file(const std::string& relative, const std::vector<uint8_t>& bytes);
     const std::vector<std::string>& written() const { return written_; }
 
     const Typeface& regular;

@@ -304,8 +304,6 @@ void makeCabinetImages(ArtOutput& out, const std::string& folder)
     out.image(folder + PictureName(LayoutPicture::LampsOff), pictures.off);
     out.image(folder + PictureName(LayoutPicture::LampsOn, 0), pictures.on);
     out.image(folder + PictureName(LayoutPicture::LampsMap, 0), lampMap(pictures.off, pictures.on));
-    const Canvas unused(16, 16);
-    for (int n = 1; n < 8; ++n) out.image(folder + PictureName(LayoutPicture::LampsOn, n), unused);
 }
 
 }  // namespace demogen

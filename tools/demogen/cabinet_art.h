@@ -18,7 +18,7 @@ CabinetPictures paintCabinet(const artgen::Typeface& regular, const artgen::Type
 // looks at the 8-bit colours the files hold.
 artgen::Canvas lampMap(const artgen::Canvas& off, const artgen::Canvas& on);
 
-// LampsOff, LampsOn0 to LampsOn7 (only layer 0 holds lamps; the others are small and clear) and LampsMap0.
+// LampsOff, LampsOn0 and LampsMap0: every lamp of the demo is on layer 0.
 void makeCabinetImages(artgen::ArtOutput& out, const std::string& folder);
 
 }  // namespace demogen

@@ -1,6 +1,6 @@
 // demogen: makes the demo layout's artwork in the run tree's Layouts/Demo folder: the loading screen, the
-// cabinet with its lamps unlit and lit and the lamp map, the reel bands, the display, digit, meter and prism
-// pictures.
+// cabinet with its lamps unlit and lit, the lamp layers and their maps, the reel bands, the display, digit,
+// meter and prism pictures.
 //
 //   demogen RUN_TREE REGULAR_FONT.ttf BOLD_FONT.ttf
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "band_art.h"
 #include "cabinet_art.h"
 #include "display_art.h"
+#include "lamp_layers_art.h"
 #include "loading_art.h"
 
 int main(int argc, char** argv)
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         const std::string folder = "Layouts/Demo/";
         demogen::makeLoadingImages(out, folder);
         demogen::makeCabinetImages(out, folder);
+        demogen::makeEmptyLampLayers(out, folder);
         demogen::makeReelBands(out, folder);
         demogen::makeAlphaDisplayImages(out, folder);
         demogen::makeDigitImages(out, folder);
