@@ -7,6 +7,7 @@
 #include "core/files/safe_file.h"
 #include "frontend/editor/import_files.h"
 #include "frontend/game/layout_picture.h"
+#include "frontend/pictures/picture_header.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool ExportLayoutImage(LayoutImages& images, platform::FileDialog& dialog, int p
     if (!answer.Chosen()) return false;
     const std::string source = images.PathOf(file.name);
     std::vector<uint8_t> bytes;
-    if (!files::ReadRegularFile(source, ImageSlotPool::kMaxFileBytes, bytes)) {
+    if (!files::ReadRegularFile(source, kMaxPictureFileBytes, bytes)) {
         images.Report("Could not read " + source);
         return false;
     }

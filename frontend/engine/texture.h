@@ -8,11 +8,8 @@
 
 #include "platform/gl.h"
 
-// Larger image files are refused: a 4096 x 4096 picture of 32 bits with its header is about 64 MiB.
-constexpr size_t kMaxImageFileBytes = size_t{256} << 20;
-
-// One GL texture made from an image file (any format FreeImage reads, found by content; a regular file only, read
-// whole through the bounded reader) or from pixels.
+// One GL texture made from an image file or from pixels. Files are read by the program's one picture reader
+// (frontend/pictures/): PNG, BMP, PSD or DDS told by content, the header checked before anything is decoded.
 // Row 0 of the image is texture v = 0: the image's top row shows at the top of a quad.
 class Texture {
 public:

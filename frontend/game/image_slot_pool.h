@@ -1,6 +1,7 @@
 // The game screen's pool of 50 working images. Every picture the game screen measures or works on goes
 // through a slot taken for one operation and released after it; files are read whole through the bounded
-// file reader and decoded from memory, and nothing here writes a file.
+// file reader, checked and decoded by the program's one picture reader (frontend/pictures/), and nothing here
+// writes a file. Large pixel buffers are given back for reuse when their slot is freed.
 #pragma once
 
 #include <array>
@@ -22,8 +23,6 @@ enum class ImageLoad {
 class ImageSlotPool {
 public:
     static constexpr int kSlotCount = 50;
-    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
-    static constexpr uint32_t kMaxSide = 16384;  // pixels; larger pictures are refused before decoding
 
     // Message boxes of the pool are owned by `owner`. FreeImage is initialised once for the whole program.
     explicit ImageSlotPool(const platform::Window* owner = nullptr);
@@ -38,8 +37,8 @@ public:
     int TakeSlot();
     bool HasFreeSlot() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
-    // Only BMP, PNG and PSD files are taken: another file, one that cannot be read or decoded, or one larger
-    // than kMaxSide pixels a side shows "This is not a valid bitmap file. You must use a .png, .bmp, or .psd
+    // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read or
+    // decoded, or one whose header does not hold together (picture_header.h) shows "This is not a valid bitmap file. You must use a .png, .bmp, or .psd
     // file", a failed conversion "The file could not be converted to 32 Bit PNG please use a different Image
     // file" (both titled "Zelko - Error!"), and the slot is left free. The file itself is never written:
     // the editor's import, which makes the layout's pictures 32-bit PNG files, saves a kConverted image
@@ -49,8 +48,8 @@ public:
     void FreeImageSlot(int slot);
 
     // The loaders' image-size probe: the picture's width and height, measured through a slot that is freed
-    // again. It reads the picture's header only and neither converts nor writes anything. False, with the
-    // size 0, when no slot is free or the file is not a picture LoadImageSlot takes (reported as it does).
+    // again. It reads and checks the picture's header only, decoding nothing. False, with the size 0, when no
+    // slot is free or the file is not a picture LoadImageSlot takes (reported as it does).
     bool ProbeImageSize(const char* path, float& width, float& height);
 
     ImageSlot& operator[](int slot) { return slots_.at(static_cast<size_t>(slot)); }

@@ -1,13 +1,12 @@
 #include "frontend/game/layout_images.h"
 
-#include <FreeImage.h>
-
 #include <filesystem>
 #include <memory>
 
 #include "core/files/safe_file.h"
 #include "frontend/game/artwork_pixels.h"
 #include "frontend/game/image_encoder.h"
+#include "frontend/pictures/spare_bitmaps.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -73,8 +72,8 @@ bool LayoutImages::NewCanvas(int slot)
 {
     if (slot < 0 || slot >= ImageSlotPool::kSlotCount) return false;
     ImageSlot& image = pool_[slot];
-    if (image.bitmap) FreeImage_Unload(image.bitmap);
-    image.bitmap = FreeImage_Allocate(kFullArtworkSize, kFullArtworkSize, 32);
+    GiveBackBitmap(image.bitmap);
+    image.bitmap = TakeBitmap(kFullArtworkSize, kFullArtworkSize);
     if (image.bitmap == nullptr) {
         Report(kNoMemory);
         return false;

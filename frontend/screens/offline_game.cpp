@@ -10,6 +10,7 @@
 #include "frontend/game/loading_screen_layout.h"
 #include "frontend/game/machine_file.h"
 #include "frontend/game/rom_locator.h"
+#include "frontend/pictures/spare_bitmaps.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/screen_state.h"
 #include "platform/message_box.h"
@@ -140,6 +141,8 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
         InitializeEditor();
         loading.stage = loading_stage::kLampsOff;
         LoadLayoutGraphics();
+        // The large pixel buffers the pictures were decoded in are not needed while the layout runs.
+        ReleaseSpareBitmaps();
         loading.stage = loading_stage::kStarting;
     }
     // A close asked for while loading ends the program now that loading is over.
@@ -276,10 +279,10 @@ void OfflineGameClass::LoadLayoutBitmap(int image, const std::string& name)
 bool OfflineGameClass::Probe(const std::string& path, float& width, float& height)
 {
     width = height = 0;
-    // With every slot taken nothing can be measured: the object is not made and the loader reports it.
-    if (!imageSlots_.HasFreeSlot()) return false;
-    imageSlots_.ProbeImageSize(path.c_str(), width, height);
-    return true;
+    // With every slot taken nothing can be measured: the object is not made and the loader reports it. A picture
+    // the pool refuses (it has said why) is not made either: the texture loader would otherwise draw a file that
+    // the pool refused.
+    return imageSlots_.HasFreeSlot() && imageSlots_.ProbeImageSize(path.c_str(), width, height);
 }
 
 void OfflineGameClass::DrawLoadingFrame()
@@ -349,5 +352,6 @@ void OfflineGameClass::Shutdown()
     if (graphics_) graphics_->Shutdown();
     graphics_.reset();
     for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) imageSlots_.FreeImageSlot(slot);
+    ReleaseSpareBitmaps();
     if (context_.input) context_.input->cursorType = cursor_type::kNormal;
 }

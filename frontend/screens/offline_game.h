@@ -65,8 +65,8 @@ private:
     void LoadingStep();
     void HandleOneWindowEvent();
     void Report(const std::string& text) const;
-    // Measures the picture at `path` (0 x 0 when it cannot be read: the pool has reported why); false when no
-    // image slot is free to measure it with.
+    // Measures the picture at `path`; false, with 0 x 0, when no image slot is free to measure it with or the
+    // pool refuses the picture (it has reported why).
     bool Probe(const std::string& path, float& width, float& height);
 
     void CreateEditorGroups();

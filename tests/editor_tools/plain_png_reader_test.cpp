@@ -1,11 +1,10 @@
 // The fast reader of the program's own PNG files: it decodes exactly what the PNG writer writes, as FreeImage
-// would, and declines everything else without reading outside the file.
+// would; every other PNG goes to FreeImage.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "frontend/game/image_slot_pool.h"
-#include "frontend/game/own_png_reader.h"
+#include "frontend/pictures/picture_decoder.h"
 #include "tests/editor_tools/artwork_fixture.h"
 
 namespace {
@@ -41,9 +40,9 @@ Picture Pixels(FIBITMAP* bitmap)
 
 }  // namespace
 
-TEST(OwnPngReader, ReadsTheWritersFilesAsFreeImageDoesAndNothingElse)
+TEST(PlainPngReader, ReadsTheWritersFilesAsFreeImageDoesAndLeavesTheRestToIt)
 {
-    ImageSlotPool pool;  // FreeImage for the fixtures
+    UseFreeImage();
     const Picture picture = Varied(37, 11);
     const Bytes own = Encode(picture);
     Bytes badData = own;
@@ -51,33 +50,37 @@ TEST(OwnPngReader, ReadsTheWritersFilesAsFreeImageDoesAndNothingElse)
     struct Case {
         const char* name;
         Bytes file;
-        uint32_t maxSide;
-        bool decoded;
+        bool plain;    // read straight by libpng
+        bool decoded;  // by either reader
     };
     const Case cases[] = {
-        {"the writer's file", own, 37, true},
-        {"wider than allowed", own, 36, false},
-        {"with a text chunk", WithChunk(own, "tEXt"), 64, false},
-        {"with a gamma chunk", WithChunk(own, "gAMA"), 64, false},
-        {"FreeImage's PNG, with its extra chunks", Encode(picture, FIF_PNG), 64, false},
-        {"cut in the data", Bytes(own.begin(), own.begin() + long(own.size() / 2)), 64, false},
-        {"without its end", Bytes(own.begin(), own.end() - 12), 64, false},
-        {"a damaged data chunk", badData, 64, false},
-        {"a BMP", Encode(picture, FIF_BMP, 32), 64, false},
-        {"nothing", Bytes{}, 64, false},
+        {"the writer's file", own, true, true},
+        {"with a text chunk", WithChunk(own, "tEXt"), false, true},
+        {"with a gamma chunk", WithChunk(own, "gAMA"), false, true},
+        {"FreeImage's PNG, with its extra chunks", Encode(picture, FIF_PNG), false, true},
+        {"a damaged data chunk", badData, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FIBITMAP* bitmap = DecodeOwnPng(c.file, c.maxSide);
-        ASSERT_EQ(bitmap != nullptr, c.decoded);
-        if (!bitmap) continue;
-        EXPECT_EQ(Pixels(bitmap), picture);
+        const std::optional<PictureHeader> header = CheckPictureHeader(c.file, kLayoutPictureFormats);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->plainPng, c.plain);
+        Picture decoded(int(header->width), int(header->height));
+        const PixelTarget target{reinterpret_cast<uint8_t*>(decoded.pixels.data()), header->width * 4, false,
+                                 header->height};
+        PictureDetails details;
+        ASSERT_EQ(DecodePicture(c.file, *header, target, details) == PictureDecode::kDecoded, c.decoded);
+        if (!c.decoded) continue;
+        EXPECT_EQ(decoded, picture);
         FIMEMORY* memory = FreeImage_OpenMemory(const_cast<uint8_t*>(c.file.data()), DWORD(c.file.size()));
         FIBITMAP* reference = FreeImage_LoadFromMemory(FIF_PNG, memory, 0);
-        EXPECT_EQ(Pixels(bitmap), Pixels(reference));
-        EXPECT_EQ(FreeImage_GetDotsPerMeterX(bitmap), FreeImage_GetDotsPerMeterX(reference));
+        EXPECT_EQ(decoded, Pixels(reference));
+        EXPECT_EQ(details.dotsPerMeterX, FreeImage_GetDotsPerMeterX(reference));
         FreeImage_Unload(reference);
         FreeImage_CloseMemory(memory);
-        FreeImage_Unload(bitmap);
     }
+    // Cut short or without its end, no reader sees the file.
+    for (const Bytes& cut :
+         {Bytes(own.begin(), own.begin() + long(own.size() / 2)), Bytes(own.begin(), own.end() - 12)})
+        EXPECT_FALSE(CheckPictureHeader(cut, kLayoutPictureFormats));
 }

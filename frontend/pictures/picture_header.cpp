@@ -1,0 +1,272 @@
+#include "frontend/pictures/picture_header.h"
+
+#include <cstring>
+
+namespace {
+
+// Reads of the file's fields, bounded: a field past the end reads as absent.
+class Fields {
+public:
+    explicit Fields(std::span<const uint8_t> file) : file_(file) {}
+
+    size_t Size() const { return file_.size(); }
+    bool Has(uint64_t at, uint64_t count) const { return at <= file_.size() && count <= file_.size() - at; }
+    bool Matches(size_t at, const char* text) const
+    {
+        const size_t count = std::strlen(text);
+        return Has(at, count) && std::memcmp(file_.data() + at, text, count) == 0;
+    }
+    uint32_t Byte(size_t at) const { return Has(at, 1) ? file_[at] : 0; }
+    uint32_t Big16(size_t at) const { return Has(at, 2) ? uint32_t(file_[at]) << 8 | file_[at + 1] : 0; }
+    uint32_t Big32(size_t at) const { return Has(at, 4) ? Big16(at) << 16 | Big16(at + 2) : 0; }
+    uint32_t Little16(size_t at) const { return Has(at, 2) ? uint32_t(file_[at + 1]) << 8 | file_[at] : 0; }
+    uint32_t Little32(size_t at) const { return Has(at, 4) ? Little16(at + 2) << 16 | Little16(at) : 0; }
+
+private:
+    std::span<const uint8_t> file_;
+};
+
+bool SideAccepted(uint64_t side)
+{
+    return side >= 1 && side <= kMaxPictureSide;
+}
+
+// Bytes of one row of `width` pixels at `bits` bits per pixel, rounded up to whole bytes.
+uint64_t RowBytes(uint64_t width, uint64_t bits)
+{
+    return (width * bits + 7) / 8;
+}
+
+// ---- PNG ----------------------------------------------------------------------------------------------------
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr uint32_t kMaxPngChunk = 0x7FFFFFFF;
+// Deflate cannot expand its input more than about 1032 times: pixel data needing more than that cannot be there.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+bool PngDepthAccepted(uint32_t colourType, uint32_t depth)
+{
+    switch (colourType) {
+        case 0:  // grey
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:  // palette
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:  // RGB
+        case 4:  // grey and alpha
+        case 6:  // RGBA
+            return depth == 8 || depth == 16;
+        default:
+            return false;
+    }
+}
+
+uint32_t PngChannels(uint32_t colourType)
+{
+    constexpr uint32_t kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    return colourType < std::size(kChannels) ? kChannels[colourType] : 0;
+}
+
+bool IsChunkType(const Fields& f, size_t at)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        const uint32_t c = f.Byte(at + i);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
+}
+
+// The signature, then IHDR, then chunks that each lie inside the file up to IEND, with enough IDAT data for
+// the stated pixels.
+std::optional<PictureHeader> CheckPng(const Fields& f)
+{
+    if (!f.Matches(0, kPngSignature) || f.Big32(8) != 13 || !f.Matches(12, "IHDR") || !f.Has(8, 25))
+        return std::nullopt;
+    PictureHeader header;
+    header.format = PictureFormat::Png;
+    header.width = f.Big32(16);
+    header.height = f.Big32(20);
+    const uint32_t depth = f.Byte(24), colourType = f.Byte(25);
+    const uint32_t compression = f.Byte(26), filter = f.Byte(27), interlace = f.Byte(28);
+    if (!SideAccepted(header.width) || !SideAccepted(header.height) || !PngDepthAccepted(colourType, depth) ||
+        compression != 0 || filter != 0 || interlace > 1)
+        return std::nullopt;
+    header.rgba8 = colourType == 6 && depth == 8;
+
+    bool plain = interlace == 0, ended = false;
+    uint64_t idatBytes = 0;
+    size_t at = 33;
+    while (!ended) {
+        if (!f.Has(at, 12)) return std::nullopt;
+        const uint32_t length = f.Big32(at);
+        if (length > kMaxPngChunk || !f.Has(at + 12, length) || !IsChunkType(f, at + 4)) return std::nullopt;
+        if (f.Matches(at + 4, "IDAT")) {
+            idatBytes += length;
+        } else if (f.Matches(at + 4, "IEND")) {
+            ended = true;
+        } else {
+            plain = false;
+        }
+        at += 12 + size_t(length);
+    }
+    // Each row starts with its filter byte; an interlaced picture needs a little more, never less.
+    const uint64_t rawBytes =
+        uint64_t(header.height) * (1 + RowBytes(header.width, uint64_t(depth) * PngChannels(colourType)));
+    if (idatBytes == 0 || idatBytes * kMaxDeflateRatio < rawBytes) return std::nullopt;
+    header.plainPng = plain && header.rgba8;
+    return header;
+}
+
+// ---- BMP ----------------------------------------------------------------------------------------------------
+
+constexpr uint32_t kBmpFileHeader = 14;
+
+// The Windows headers (40, 52, 56, 108, 124 bytes) and the old OS/2 one (12 bytes).
+bool BmpHeaderSizeAccepted(uint32_t size)
+{
+    return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+std::optional<PictureHeader> CheckBmp(const Fields& f)
+{
+    if (!f.Matches(0, "BM") || !f.Has(0, kBmpFileHeader + 4)) return std::nullopt;
+    const uint32_t pixelsAt = f.Little32(10), headerSize = f.Little32(14);
+    if (!BmpHeaderSizeAccepted(headerSize) || !f.Has(kBmpFileHeader, headerSize)) return std::nullopt;
+    const bool core = headerSize == 12;
+    const size_t h = kBmpFileHeader;
+    int64_t width = 0, height = 0;
+    uint32_t planes = 0, bits = 0, compression = 0, coloursUsed = 0;
+    if (core) {
+        width = f.Little16(h + 4);
+        height = f.Little16(h + 6);
+        planes = f.Little16(h + 8);
+        bits = f.Little16(h + 10);
+    } else {
+        width = int32_t(f.Little32(h + 4));
+        height = int32_t(f.Little32(h + 8));
+        planes = f.Little16(h + 12);
+        bits = f.Little16(h + 14);
+        compression = f.Little32(h + 16);
+        coloursUsed = f.Little32(h + 32);
+    }
+    // A negative height stores the rows top-down; compressed rows cannot be.
+    const bool topDown = height < 0;
+    const uint64_t rows = uint64_t(topDown ? -height : height);
+    if (!SideAccepted(uint64_t(width < 0 ? 0 : width)) || !SideAccepted(rows) || planes != 1)
+        return std::nullopt;
+    const bool bitsAccepted = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    enum { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+    const bool compressionAccepted = compression == kRgb || (compression == kRle8 && bits == 8 && !topDown) ||
+                                     (compression == kRle4 && bits == 4 && !topDown) ||
+                                     (compression == kBitFields && (bits == 16 || bits == 32));
+    if (!bitsAccepted || !compressionAccepted) return std::nullopt;
+
+    // The colour masks follow a 40-byte header; the palette follows the header (and masks).
+    uint64_t tableAt = kBmpFileHeader + headerSize + (compression == kBitFields && headerSize == 40 ? 12 : 0);
+    if (bits <= 8) {
+        const uint64_t maxColours = uint64_t(1) << bits;
+        if (coloursUsed > maxColours) return std::nullopt;
+        tableAt += (coloursUsed == 0 ? maxColours : coloursUsed) * (core ? 3 : 4);
+    }
+    if (tableAt > pixelsAt || pixelsAt >= f.Size()) return std::nullopt;
+    const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
+    if (compression != kRle8 && compression != kRle4 && !f.Has(pixelsAt, stride * rows)) return std::nullopt;
+
+    PictureHeader header;
+    header.format = PictureFormat::Bmp;
+    header.width = uint32_t(width);
+    header.height = uint32_t(rows);
+    return header;
+}
+
+// ---- PSD ----------------------------------------------------------------------------------------------------
+
+constexpr size_t kPsdHeader = 26;
+constexpr uint32_t kMaxPsdChannels = 16;
+
+// Version 1 RGB pictures of 8 or 16 bits a channel, raw or run-length coded: what the PSD decoder reads. Every
+// section length lies inside the file, and so does the pixel data (for run-length data, its table of row lengths
+// and the rows it lists).
+std::optional<PictureHeader> CheckPsd(const Fields& f)
+{
+    if (!f.Matches(0, "8BPS") || f.Big16(4) != 1 || !f.Has(0, kPsdHeader)) return std::nullopt;
+    const uint32_t channels = f.Big16(12), depth = f.Big16(22), mode = f.Big16(24);
+    PictureHeader header;
+    header.format = PictureFormat::Psd;
+    header.height = f.Big32(14);
+    header.width = f.Big32(18);
+    constexpr uint32_t kRgbMode = 3;
+    if (!SideAccepted(header.width) || !SideAccepted(header.height) || channels < 3 ||
+        channels > kMaxPsdChannels || (depth != 8 && depth != 16) || mode != kRgbMode)
+        return std::nullopt;
+    // Colour mode data, image resources, layers and masks: each a length and that many bytes.
+    uint64_t at = kPsdHeader;
+    for (int section = 0; section < 3; ++section) {
+        if (!f.Has(at, 4) || !f.Has(at + 4, f.Big32(size_t(at)))) return std::nullopt;
+        at += 4 + uint64_t(f.Big32(size_t(at)));
+    }
+    if (!f.Has(at, 2)) return std::nullopt;
+    const uint32_t compression = f.Big16(size_t(at));
+    at += 2;
+    const uint64_t planeRows = uint64_t(channels) * header.height;
+    if (compression == 0) {
+        if (!f.Has(at, planeRows * header.width * (depth / 8))) return std::nullopt;
+    } else if (compression == 1 && depth == 8) {
+        if (!f.Has(at, planeRows * 2)) return std::nullopt;
+        uint64_t packed = 0;
+        for (uint64_t row = 0; row < planeRows; ++row) packed += f.Big16(size_t(at + row * 2));
+        if (!f.Has(at + planeRows * 2, packed)) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    return header;
+}
+
+// ---- DDS ----------------------------------------------------------------------------------------------------
+
+constexpr size_t kDdsHeader = 128;  // "DDS " and the 124-byte surface description
+
+// Uncompressed 32-bit BGRA (or BGRX) surfaces, as the program's own menu art is written.
+std::optional<PictureHeader> CheckDds(const Fields& f)
+{
+    constexpr uint32_t kRequiredFlags = 0x1 | 0x2 | 0x4 | 0x1000;  // caps, height, width, pixel format
+    constexpr uint32_t kAlphaPixels = 0x1, kRgb = 0x40, kCubeOrVolume = 0x200 | 0x200000;
+    if (!f.Matches(0, "DDS ") || f.Little32(4) != 124 || !f.Has(0, kDdsHeader)) return std::nullopt;
+    const uint32_t flags = f.Little32(8), pixelFlags = f.Little32(80);
+    const bool alpha = (pixelFlags & kAlphaPixels) != 0;
+    if ((flags & kRequiredFlags) != kRequiredFlags || f.Little32(76) != 32 ||
+        (pixelFlags & ~kAlphaPixels) != kRgb || f.Little32(88) != 32 || f.Little32(92) != 0x00FF0000 ||
+        f.Little32(96) != 0x0000FF00 || f.Little32(100) != 0x000000FF ||
+        f.Little32(104) != (alpha ? 0xFF000000 : 0) || (f.Little32(112) & kCubeOrVolume) != 0)
+        return std::nullopt;
+    PictureHeader header;
+    header.format = PictureFormat::Dds;
+    header.height = f.Little32(12);
+    header.width = f.Little32(16);
+    if (!SideAccepted(header.width) || !SideAccepted(header.height) ||
+        !f.Has(kDdsHeader, uint64_t(header.width) * header.height * 4))
+        return std::nullopt;
+    header.rgba8 = alpha;
+    return header;
+}
+
+struct Checker {
+    PictureFormat format;
+    std::optional<PictureHeader> (*check)(const Fields&);
+};
+constexpr Checker kCheckers[] = {
+    {PictureFormat::Png, CheckPng},
+    {PictureFormat::Bmp, CheckBmp},
+    {PictureFormat::Psd, CheckPsd},
+    {PictureFormat::Dds, CheckDds},
+};
+
+}  // namespace
+
+std::optional<PictureHeader> CheckPictureHeader(std::span<const uint8_t> file, PictureFormats accepted)
+{
+    const Fields fields(file);
+    for (const Checker& checker : kCheckers)
+        if ((accepted & FormatBit(checker.format)) != 0)
+            if (std::optional<PictureHeader> header = checker.check(fields)) return header;
+    return std::nullopt;
+}
