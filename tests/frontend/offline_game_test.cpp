@@ -1,5 +1,6 @@
 // The game screen's opening, frame and closing without a window: a recording stand-in for its GL side, the
 // run tree's core library and ROMs, and a copy of the demo layout.
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -316,6 +317,33 @@ TEST_F(GameScreenTest, LoadersReportWhatTheyCouldNotMakeAndGoOn)
         count("Zelko - Error!: This is not a valid bitmap file. You must use a .png, .bmp, or .psd file"), 2);
     EXPECT_EQ(count("Error: Could not initialize the Meters object."), 1);
     EXPECT_EQ(messages.size(), static_cast<size_t>(tickBoxes) + 6);
+}
+
+// A picture the image pool refuses is reported by it and by the loader, as a missing one is, and never made
+// into an object: the texture loader is not asked to draw what the pool refused (a TGA under a PNG's name), and
+// a crafted PSD is read by no decoder.
+TEST_F(GameScreenTest, APictureThePoolRefusesIsNeverMadeIntoAnObject)
+{
+    FIBITMAP* image = FreeImage_Allocate(64, 64, 32);
+    ASSERT_TRUE(FreeImage_Save(FIF_TARGA, image, (folder + "LampsOff.png").c_str(), 0));
+    FreeImage_Unload(image);
+    fs::copy_file(fs::path(BAD_PICTURES_DIR) / "psd-channel-depth-39688.psd", folder + "AlphaSeg0.png",
+                  fs::copy_options::overwrite_existing);
+    auto game = MakeGame();
+    bool opened = false;
+    const std::vector<std::string> messages =
+        Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
+    EXPECT_TRUE(opened);
+    const std::string notValid =
+        "Zelko - Error!: This is not a valid bitmap file. You must use a .png, .bmp, or .psd file";
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{notValid, "Error: Could not initialise object: LampsOff.png",
+                                        notValid, "Error: Could not initialise object: AlphaSeg0.png"}));
+    for (const std::string& path : log.loaded) {
+        EXPECT_NE(path, folder + "LampsOff.png");
+        EXPECT_NE(path, folder + "AlphaSeg0.png");
+    }
+    EXPECT_EQ(log.loaded.size(), 90u + 508u + 1u - 2u);
 }
 
 // With every working-image slot taken nothing can be measured: each loader fails with its own message, makes
