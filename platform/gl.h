@@ -56,6 +56,7 @@
     X(PFNGLGETSHADERIVPROC, glGetShaderiv)                         \
     X(PFNGLGETSTRINGPROC, glGetString)                             \
     X(PFNGLGETSTRINGIPROC, glGetStringi)                           \
+    X(PFNGLGETTEXLEVELPARAMETERIVPROC, glGetTexLevelParameteriv)   \
     X(PFNGLGETUNIFORMBLOCKINDEXPROC, glGetUniformBlockIndex)       \
     X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)           \
     X(PFNGLLINKPROGRAMPROC, glLinkProgram)                         \
@@ -132,6 +133,7 @@ ZELKO_GL_FUNCTIONS(ZELKO_GL_DECLARE)
 #define glGetShaderiv             zelko_glGetShaderiv
 #define glGetString               zelko_glGetString
 #define glGetStringi              zelko_glGetStringi
+#define glGetTexLevelParameteriv  zelko_glGetTexLevelParameteriv
 #define glGetUniformBlockIndex    zelko_glGetUniformBlockIndex
 #define glGetUniformLocation      zelko_glGetUniformLocation
 #define glLinkProgram             zelko_glLinkProgram

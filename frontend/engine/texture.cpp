@@ -2,8 +2,24 @@
 
 #include <FreeImage.h>
 
+#include <cstring>
+
 #include "frontend/pictures/picture_file.h"
 #include "frontend/pictures/spare_bitmaps.h"
+
+namespace {
+
+// Every pixel of the picture the same as the first.
+bool OneColour(const uint8_t* bgra, size_t pixels)
+{
+    uint32_t first = 0;
+    std::memcpy(&first, bgra, 4);
+    for (size_t i = 1; i < pixels; ++i)
+        if (std::memcmp(bgra + i * 4, &first, 4) != 0) return false;
+    return true;
+}
+
+}  // namespace
 
 bool Texture::LoadFromFile(const std::string& path)
 {
@@ -11,9 +27,19 @@ bool Texture::LoadFromFile(const std::string& path)
     FIBITMAP* pixels = nullptr;
     // Decoded top-down, as the texture wants its rows.
     if (LoadPicture(path, kProgramArtFormats, true, header, pixels) != PictureLoad::kLoaded) return false;
-    const bool packed = FreeImage_GetPitch(pixels) == header.width * 4;
-    const bool created =
-        packed && CreateFromPixels(int(header.width), int(header.height), FreeImage_GetBits(pixels));
+    const int width = int(header.width), height = int(header.height);
+    const uint8_t* bits = FreeImage_GetBits(pixels);
+    bool created = false;
+    if (FreeImage_GetPitch(pixels) == header.width * 4) {
+        if (OneColour(bits, size_t(width) * size_t(height))) {
+            // Sampled anywhere, one texel gives what the whole picture would (a blank lamp layer of 4096 x 4096
+            // would take 64 MiB); the texture keeps the picture's size.
+            created = CreateFromPixels(1, 1, bits);
+            if (created) width_ = width, height_ = height;
+        } else {
+            created = CreateFromPixels(width, height, bits);
+        }
+    }
     GiveBackBitmap(pixels);
     return created;
 }

@@ -434,6 +434,33 @@ TEST_F(Widgets, ABitmapMadeAgainFromARewrittenFileShowsTheNewPictureAndKeepsTheO
     EXPECT_EQ(SharedTextures().LiveCount(), before);
 }
 
+// A picture of one colour (a blank lamp layer) takes one texel of texture memory and draws as the whole picture
+// would; the texture still tells the picture's size.
+TEST_F(Widgets, APictureOfOneColourTakesOneTexelAndDrawsAsTheWholePicture)
+{
+    constexpr Rgba kBlue{0, 0, 255, 255};
+    const std::string file = root + "/blank.png";
+    WriteImage(file, 64, 32, [&](int, int) { return kBlue; });
+    Texture texture;
+    ASSERT_TRUE(texture.LoadFromFile(file));
+    EXPECT_EQ(texture.Width(), 64);
+    EXPECT_EQ(texture.Height(), 32);
+    GLint texels[2] = {};
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texels[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texels[1]);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(texels[0] * texels[1], 1);
+
+    Bitmap bitmap;
+    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, file.c_str(), 64, 32));
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 10, 10, 0.25f, 0.75f, 0.1f, 0.9f, 40, 20, 0, 0));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    EXPECT_PIXEL(12, 12, kBlue);
+    EXPECT_PIXEL(48, 28, kBlue);
+    bitmap.Shutdown();
+}
+
 // Images are read through the bounded reader: a folder or a pipe named like an image loads nothing, at once.
 TEST_F(Widgets, AnImagePathThatIsNoRegularFileLoadsNothing)
 {
