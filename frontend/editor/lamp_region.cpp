@@ -22,7 +22,7 @@ std::vector<uint32_t> FindLampRegion(const PixelView& map, int x, int y)
     if (!map.IsLamp(x, y)) return region;
     const uint32_t width = uint32_t(map.Width());
     std::vector<uint8_t>& queued = Marks(size_t(width) * uint32_t(map.Height()));
-    // Every queued pixel is in the region: unmarking the region leaves the marks clear, however the fill ends.
+    // Every queued pixel is in the region: unmarking it leaves the marks clear, however the fill ends.
     struct Unmark {
         std::vector<uint8_t>& marks;
         const std::vector<uint32_t>& region;

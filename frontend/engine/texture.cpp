@@ -32,7 +32,7 @@ bool Texture::LoadFromFile(const std::string& path)
     bool created = false;
     if (FreeImage_GetPitch(pixels) == header.width * 4) {
         if (OneColour(bits, size_t(width) * size_t(height))) {
-            // Sampled anywhere, one texel gives what the whole picture would (a blank lamp layer of 4096 x 4096
+            // Sampled anywhere, one texel gives what the whole picture would (a blank 4096 x 4096 lamp layer
             // would take 64 MiB); the texture keeps the picture's size.
             created = CreateFromPixels(1, 1, bits);
             if (created) width_ = width, height_ = height;

@@ -10,8 +10,8 @@
 
 // One GL texture made from an image file or from pixels. Files are read by the program's one picture reader
 // (frontend/pictures/): PNG, BMP, PSD or DDS told by content, the header checked before anything is decoded.
-// Row 0 of the image is texture v = 0: the image's top row shows at the top of a quad. A picture of one colour
-// is kept as a single texel; Width and Height are the picture's all the same.
+// Row 0 of the image is texture v = 0: the image's top row shows at the top of a quad. A picture of one
+// colour is kept as a single texel; Width and Height are the picture's all the same.
 class Texture {
 public:
     Texture() = default;

@@ -37,12 +37,13 @@ public:
     int TakeSlot();
     bool HasFreeSlot() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
-    // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read or
-    // decoded, or one whose header does not hold together (picture_header.h) shows "This is not a valid bitmap file. You must use a .png, .bmp, or .psd
-    // file", a failed conversion "The file could not be converted to 32 Bit PNG please use a different Image
-    // file" (both titled "Zelko - Error!"), and the slot is left free. The file itself is never written:
-    // the editor's import, which makes the layout's pictures 32-bit PNG files, saves a kConverted image
-    // itself (inside the layout folder only, through a temporary file and a rename).
+    // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read
+    // or decoded, or one whose header does not hold together (picture_header.h) shows "This is not a valid
+    // bitmap file. You must use a .png, .bmp, or .psd file", a failed conversion "The file could not be
+    // converted to 32 Bit PNG please use a different Image file" (both titled "Zelko - Error!"), and the slot
+    // is left free. The file itself is never written: the editor's import, which makes the layout's pictures
+    // 32-bit PNG files, saves a kConverted image itself (inside the layout folder only, through a temporary
+    // file and a rename).
     ImageLoad LoadImageSlot(const char* path, int slot);
     // Unloads the slot's image and frees the slot.
     void FreeImageSlot(int slot);
