@@ -14,8 +14,8 @@ struct RegionBounds {
 
 // The 4-connected region of lamp pixels (red byte not 0) that holds (x, y), as y * map width + x in the order
 // the fill reaches them: breadth first, the neighbours of each pixel taken up, right, down, left. Empty when
-// the seed lies outside the map or is no lamp pixel. The fill never looks beyond the map's edges; its marks
-// of the pixels it has queued are kept for the next fill.
+// the seed lies outside the map or is no lamp pixel. The fill never looks beyond the map's edges; its
+// working storage lives only for the call.
 std::vector<uint32_t> FindLampRegion(const PixelView& map, int x, int y);
 
 // The bounding box of a region that FindLampRegion found in a map `mapWidth` pixels wide; not empty.
