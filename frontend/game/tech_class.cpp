@@ -1,9 +1,50 @@
 #include "frontend/game/tech_class.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontend/game/tech_class_tables.h"
 #include "platform/message_box.h"
+
+namespace {
+
+// Several texts to a line, so that a box holding a hundred of them still fits on the screen.
+std::string InLines(const std::vector<std::string>& texts)
+{
+    constexpr size_t kLineWidth = 140;
+    constexpr std::string_view kSeparator = " | ";
+    std::string joined, line;
+    for (const std::string& text : texts) {
+        if (!line.empty() && line.size() + kSeparator.size() + text.size() > kLineWidth) {
+            joined += line + '\n';
+            line.clear();
+        }
+        if (!line.empty()) line += kSeparator;
+        line += text;
+    }
+    return joined + line;
+}
+
+// The one box of a binding that left entries unbound: the library and the cause first, then every entry's text.
+std::string BindingFailureText(const char* libraryPath, const std::string& cause,
+                               const std::vector<std::string>& failures)
+{
+    return std::string(libraryPath) + ": " + cause + "\n\n" + InLines(failures);
+}
+
+std::string NoProgramText(const char* const (&roms)[4])
+{
+    std::string named;
+    for (const char* rom : roms)
+        if (rom != nullptr) named += (named.empty() ? "" : ", ") + std::string(rom);
+    if (named.empty())
+        return "No program was loaded: the layout names no program ROM, so the machine has no program to "
+               "run.";
+    return "No program was loaded from the program ROMs " + named + ": the machine has no program to run.";
+}
+
+}  // namespace
 
 TechClass::TechClass(CoreModuleOpener opener) : opener_(std::move(opener))
 {
@@ -28,25 +69,40 @@ int32_t TechClass::Load(const platform::Window* owner, int coreType, const char*
     framesPerSecond_ = kFramesPerSecond;
     cyclesPerFrame_ = binding->cyclesPerFrame;
     libraryPath_ = binding->libraryPath;
-    module_ = opener_(libraryPath_);
+    std::string whyNotLoaded;
+    module_ = opener_(libraryPath_, whyNotLoaded);
 
+    std::vector<std::string> failures;  // the text of every entry not bound, in binding order
+    bool programLoaded = true;
     for (const InlineBinding& entry : binding->inlineEntries) {
         if (!module_) {
-            Report(binding->HandleText(entry).c_str());
+            failures.push_back(binding->HandleText(entry));
             continue;
         }
         void* address = module_->Entry(binding->ExportName(entry));
         if (address == nullptr) {
-            Report(binding->ProcessText(entry).c_str());
+            failures.push_back(binding->ProcessText(entry));
             continue;
         }
         Entry(entry.slot).address_ = address;
-        // The core starts up as soon as it can: results are of no use here.
+        // The core starts up as soon as it can. Initialise and Reset tell nothing; the ROM load gives the
+        // bytes it loaded.
         if (entry.slot == CoreSlot::Initialise) Initialise();
-        if (entry.slot == CoreSlot::LoadROM) LoadROM(rom1, rom2, rom3, rom4, flash);
+        if (entry.slot == CoreSlot::LoadROM) programLoaded = LoadROM(rom1, rom2, rom3, rom4, flash) != 0;
         if (entry.slot == CoreSlot::Reset) Reset();
     }
-    for (CoreSlot slot : binding->genericEntries) BindEntry(slot, binding->ExportName(slot));
+    for (CoreSlot slot : binding->genericEntries) {
+        const char* name = binding->ExportName(slot);
+        if (!BindEntry(slot, name)) failures.push_back(std::string("Could not initialise Dll : ") + name);
+    }
+
+    if (!failures.empty()) {
+        const std::string cause = module_                ? "these entries are missing"
+                                  : whyNotLoaded.empty() ? "the library could not be loaded"
+                                                         : whyNotLoaded;
+        Report(BindingFailureText(libraryPath_, cause, failures));
+    }
+    if (!programLoaded) Report(NoProgramText({rom1, rom2, rom3, rom4}));
     return 1;
 }
 
@@ -56,16 +112,14 @@ void TechClass::Unload()
     module_.reset();
 }
 
-void TechClass::BindEntry(CoreSlot slot, const char* name)
+bool TechClass::BindEntry(CoreSlot slot, const char* name)
 {
-    if (module_) {
-        Entry(slot).address_ = module_->Entry(name);
-        if (Entry(slot).IsBound()) return;
-    }
-    Report((std::string("Could not initialise Dll : ") + name).c_str());
+    if (!module_) return false;
+    Entry(slot).address_ = module_->Entry(name);
+    return Entry(slot).IsBound();
 }
 
-void TechClass::Report(const char* text) const
+void TechClass::Report(const std::string& text) const
 {
-    platform::ShowMessageBox(owner_, "Error", text);
+    platform::ShowMessageBox(owner_, "Error", text.c_str());
 }

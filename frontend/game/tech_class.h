@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "frontend/game/tech_class_entries.h"
 #include "frontend/game/tech_class_module.h"
@@ -28,10 +29,12 @@ public:
     TechClass(const TechClass&) = delete;
     TechClass& operator=(const TechClass&) = delete;
 
-    // Loads the library of `coreType` and binds its entries. Every missing library or entry is reported in a
-    // message box titled "Error" owned by `owner`, and binding goes on with the next entry. The core's
-    // initialise, ROM-load (with the four ROM paths, null for none, and the flash flag, used during the call
-    // only) and reset entries are called as soon as they are bound. An unknown core type binds nothing.
+    // Loads the library of `coreType` and binds its entries, going on past every missing one. What could not
+    // be bound is reported in one message box titled "Error" owned by `owner`: the library's path and why
+    // it could not be loaded (or that entries are missing), then the text of each entry not bound. The
+    // core's initialise, ROM-load (with the four ROM paths, null for none, and the flash flag, used during
+    // the call only) and reset entries are called as soon as they are bound; a ROM load that loads nothing
+    // is reported in a box of its own. An unknown core type binds nothing.
     // Always returns 1: the game screen goes on with whatever was bound.
     int32_t Load(const platform::Window* owner, int coreType, const char* rom1, const char* rom2,
                  const char* rom3, const char* rom4, uint8_t flash);
@@ -67,9 +70,9 @@ private:
     {
         return *entries_[static_cast<size_t>(slot)];
     }
-    // Binds one entry by name; a missing library or entry is reported as "Could not initialise Dll : <name>".
-    void BindEntry(CoreSlot slot, const char* name);
-    void Report(const char* text) const;
+    // Binds one entry by name; false when the library or the entry is missing.
+    [[nodiscard]] bool BindEntry(CoreSlot slot, const char* name);
+    void Report(const std::string& text) const;
 
     CoreModuleOpener opener_;
     std::unique_ptr<CoreModule> module_;

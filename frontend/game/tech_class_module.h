@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // A loaded core library; unloaded when destroyed.
 class CoreModule {
@@ -12,8 +13,8 @@ public:
     virtual void* Entry(const char* name) const = 0;
 };
 
-// Opens the library at `path`; null when it cannot be loaded.
-using CoreModuleOpener = std::function<std::unique_ptr<CoreModule>(const char* path)>;
+// Opens the library at `path`; null when it cannot be loaded, with `error` saying why (without the path).
+using CoreModuleOpener = std::function<std::unique_ptr<CoreModule>(const char* path, std::string& error)>;
 
 // The program's opener: a shared library loaded with platform::DynamicLibrary.
-std::unique_ptr<CoreModule> OpenCoreLibrary(const char* path);
+std::unique_ptr<CoreModule> OpenCoreLibrary(const char* path, std::string& error);

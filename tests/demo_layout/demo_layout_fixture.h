@@ -68,8 +68,9 @@ protected:
     std::string folder = tree.Folder("Demo");
     std::string fileName = "Demo.mlf";
     // The run tree's core library, found as the program finds it from its own folder.
-    TechClass tech{
-        [](const char* path) { return OpenCoreLibrary((std::string(kRunTree) + "/Zelko/" + path).c_str()); }};
+    TechClass tech{[](const char* path, std::string& error) {
+        return OpenCoreLibrary((std::string(kRunTree) + "/Zelko/" + path).c_str(), error);
+    }};
     std::unique_ptr<LayoutRecords> owned = std::make_unique<LayoutRecords>();
     LayoutRecords& records = *owned;
     EmulationStep step;

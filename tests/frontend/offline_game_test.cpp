@@ -267,14 +267,14 @@ TEST_F(GameScreenTest, AFailedOpeningLeavesTheLayoutsRamAsItWas)
         {"missing sound ROM", "SNDROM:missing.bin:NULL:NULL:NULL;", true,
          "Error: Could not find 1 or more requested sound roms"},
         {"no core library", "SNDROM:demo_sound.bin:NULL:NULL:NULL;", false,
-         "Error: Could not initialise Dll : "},
+         "Error: ../release64/libVantrel.so: "},
     };
     for (const auto& c : cases) {
         log = GraphicsLog{};
         ReplaceInMachineFile("SNDROM:demo_sound.bin:NULL:NULL:NULL;", c.soundRoms);
         std::ofstream(folder + "RAM", std::ios::binary)
             .write(reinterpret_cast<const char*>(ram.data()), ram.size());
-        CoreModuleOpener none = [](const char*) { return std::unique_ptr<CoreModule>(); };
+        CoreModuleOpener none = [](const char*, std::string&) { return std::unique_ptr<CoreModule>(); };
         auto game = MakeGame(c.withCore ? OpenCoreLibrary : none);
         bool opened = true;
         const std::vector<std::string> messages = Messages([&] {
@@ -289,6 +289,26 @@ TEST_F(GameScreenTest, AFailedOpeningLeavesTheLayoutsRamAsItWas)
         EXPECT_EQ(Bytes(folder + "RAM"), ram) << c.name;
         ReplaceInMachineFile(c.soundRoms, "SNDROM:demo_sound.bin:NULL:NULL:NULL;");
     }
+}
+
+// Without the core library a layout that names no sound ROM still opens, after one box that names the library
+// and why it is missing; its machine does not run.
+TEST_F(GameScreenTest, WithoutTheCoreLibraryOneBoxNamesItAndTheLayoutOpens)
+{
+    ReplaceInMachineFile("SNDROM:demo_sound.bin:NULL:NULL:NULL;", "SNDROM:NULL:NULL:NULL:NULL;");
+    auto game = MakeGame([](const char*, std::string& error) {
+        error = "cannot open shared object file: No such file or directory";
+        return std::unique_ptr<CoreModule>();
+    });
+    bool opened = false;
+    const std::vector<std::string> messages =
+        Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Error: ../release64/libVantrel.so: cannot open shared object "
+                                       "file: No such file or directory"});
+    EXPECT_EQ(game->Game().loading.progress, 667);
+    EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
 }
 
 // A picture that cannot be read costs the pool's message and the loader's; an object that cannot be made costs

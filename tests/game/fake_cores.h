@@ -18,12 +18,18 @@ public:
     // Opens cores/<folder>/ + the file name of the path TechClass asks for; "none" has no libraries.
     CoreModuleOpener Opener(const std::string& folder)
     {
-        return [this, folder](const char* path) {
+        return [this, folder](const char* path, std::string& error) {
             requested.push_back(path);
             const std::string file = std::filesystem::path(path).filename().string();
             std::unique_ptr<CoreModule> module =
-                OpenCoreLibrary((FAKE_CORES_DIR "/" + folder + "/" + file).c_str());
+                OpenCoreLibrary((FAKE_CORES_DIR "/" + folder + "/" + file).c_str(), error);
             opened = module.get();
+            // The ROM load answers programBytes, as a real core answers the bytes it loaded; every other
+            // entry 0 until a test scripts it.
+            if (module)
+                Core().script = [this](const std::string& entry, const std::vector<int64_t>&) -> int64_t {
+                    return entry == "LoadROM" ? programBytes : 0;
+                };
             return module;
         };
     }
@@ -36,6 +42,7 @@ public:
     }
 
     std::vector<std::string> requested;  // the paths TechClass asked for
+    int64_t programBytes = 4;
     CoreModule* opened = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "tests/game/fake_cores.h"
 
@@ -41,6 +42,30 @@ std::vector<std::string> EpochEntries()
     for (const char* name : {"ReadSwitch", "UpdateLamps", "UpdateSegs", "SaveState", "LoadState"})
         names = Without(names, name);
     return names;
+}
+
+// A binding box: its first line, then the text of each entry not bound (several to a line).
+struct BindingBox {
+    std::string head;
+    std::vector<std::string> entries;
+};
+
+BindingBox ReadBindingBox(const std::string& text)
+{
+    BindingBox box;
+    const size_t headEnd = text.find("\n\n");
+    box.head = text.substr(0, headEnd);
+    if (headEnd == std::string::npos) return box;
+    std::istringstream lines(text.substr(headEnd + 2));
+    const std::string separator = " | ";
+    for (std::string line; std::getline(lines, line);) {
+        size_t start = 0;
+        for (size_t end; (end = line.find(separator, start)) != std::string::npos;
+             start = end + separator.size())
+            box.entries.push_back(line.substr(start, end - start));
+        box.entries.push_back(line.substr(start));
+    }
+    return box;
 }
 
 // Asks without loading it: a library that stays loaded after its last user let it go keeps its machine.
@@ -96,15 +121,19 @@ TEST(TechClass, EachCoreTypeLoadsItsLibraryBindsItsEntriesAndStartsTheCore)
     }
 }
 
-TEST(TechClass, AMissingLibraryIsReportedEntryByEntryAndNothingIsBound)
+// Without its library a core's binding shows one box: the library and why it could not be loaded, then every
+// entry's own text, in binding order.
+TEST(TechClass, AMissingLibraryIsReportedInOneBoxNamingItAndWhy)
 {
     struct Case {
         int coreType;
+        const char* path;
         size_t handleMessages, genericMessages;
         std::vector<std::string> someInOrder;  // texts that must appear, in this order
     };
     const Case cases[] = {
         {kCoreImpact,
+         "../release64/libVantrel.so",
          64,
          50,
          {"JPM DLL Handle Failed in Init ", "JPM DLL Handle Failed in Set Opto STart ",
@@ -116,6 +145,7 @@ TEST(TechClass, AMissingLibraryIsReportedEntryByEntryAndNothingIsBound)
           "Could not initialise Dll : SetHopperCoinsIn", "Could not initialise Dll : SetHopperCoinsRefilled",
           "Could not initialise Dll : GetHopperEnable", "Could not initialise Dll : SetPercent"}},
         {kCoreEpoch,
+         "../release64/libQuennet.so",
          42,
          43,
          {"EPOCH DLL Handle Failed in Init ", "EPOCH DLL Handle Failed in LoadSoundROM ",
@@ -124,31 +154,37 @@ TEST(TechClass, AMissingLibraryIsReportedEntryByEntryAndNothingIsBound)
           "EPOCH DLL Handle Failed in Set Opto STart ", "EPOCH DLL Handle Failed in Set Steps ",
           "Could not initialise Dll : SetDIP", "Could not initialise Dll : SaveRAM",
           "Could not initialise Dll : LoadRAM"}},
-        {kCoreMpu4, 1, 0, {"MPU4 DLL Handle Failed in Init "}},
+        {kCoreMpu4, "../release64/libDrelwin.so", 1, 0, {"MPU4 DLL Handle Failed in Init "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coreType);
         FakeCores cores;
         TechClass tech(cores.Opener("none"));
-        const std::vector<std::string> messages = LoadCore(tech, c.coreType);
-        ASSERT_EQ(messages.size(), c.handleMessages + c.genericMessages);
-        for (size_t i = 0; i < messages.size(); ++i) {
-            const bool handle = messages[i].find(" DLL Handle Failed ") != std::string::npos;
-            EXPECT_EQ(handle, i < c.handleMessages) << messages[i];
+        const std::vector<std::string> boxes = LoadCore(tech, c.coreType);
+        ASSERT_EQ(boxes.size(), 1u);
+        const BindingBox box = ReadBindingBox(boxes[0]);
+        EXPECT_EQ(box.head,
+                  std::string(c.path) + ": cannot open shared object file: No such file or directory");
+        const std::vector<std::string>& texts = box.entries;
+        ASSERT_EQ(texts.size(), c.handleMessages + c.genericMessages);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const bool handle = texts[i].find(" DLL Handle Failed ") != std::string::npos;
+            EXPECT_EQ(handle, i < c.handleMessages) << texts[i];
         }
-        auto at = messages.begin();
+        auto at = texts.begin();
         for (const std::string& text : c.someInOrder) {
-            at = std::find(at, messages.end(), text);
-            ASSERT_NE(at, messages.end()) << "not in order: " << text;
+            at = std::find(at, texts.end(), text);
+            ASSERT_NE(at, texts.end()) << "not in order: " << text;
         }
-        EXPECT_EQ(messages.front(), c.someInOrder.front());
-        EXPECT_EQ(messages.back(), c.someInOrder.back());
+        EXPECT_EQ(texts.front(), c.someInOrder.front());
+        EXPECT_EQ(texts.back(), c.someInOrder.back());
         EXPECT_FALSE(tech.IsLoaded());
         EXPECT_EQ(BoundEntries(tech), std::vector<std::string>{});
     }
 }
 
-TEST(TechClass, AMissingEntryIsReportedOnceAndTheRestIsBound)
+// A library that lacks entries: one box naming the library, with the text of each entry it lacks.
+TEST(TechClass, MissingEntriesAreReportedInOneBoxAndTheRestIsBound)
 {
     struct Case {
         int coreType;
@@ -169,12 +205,40 @@ TEST(TechClass, AMissingEntryIsReportedOnceAndTheRestIsBound)
         SCOPED_TRACE(c.folder);
         FakeCores cores;
         TechClass tech(cores.Opener(c.folder));
-        EXPECT_EQ(LoadCore(tech, c.coreType), std::vector<std::string>{c.message});
+        const std::vector<std::string> boxes = LoadCore(tech, c.coreType);
+        ASSERT_EQ(boxes.size(), 1u);
+        const BindingBox box = ReadBindingBox(boxes[0]);
+        EXPECT_EQ(box.head, std::string(tech.LibraryPath()) + ": these entries are missing");
+        EXPECT_EQ(box.entries, std::vector<std::string>{c.message});
         std::vector<std::string> expected = Without(c.entries, c.entry);
         std::vector<std::string> bound = BoundEntries(tech);
         std::sort(expected.begin(), expected.end());
         std::sort(bound.begin(), bound.end());
         EXPECT_EQ(bound, expected);
+    }
+}
+
+// A ROM load that loads nothing leaves the machine without a program: a box says so, naming the ROM files,
+// and the core is bound, reset and usable as before (the layout can still be opened and edited).
+TEST(TechClass, AProgramRomThatLoadsNothingIsReported)
+{
+    for (int coreType : {kCoreImpact, kCoreEpoch}) {
+        SCOPED_TRACE(coreType);
+        FakeCores cores;
+        cores.programBytes = 0;
+        TechClass tech(cores.Opener("full"));
+        EXPECT_EQ(LoadCore(tech, coreType),
+                  std::vector<std::string>{"No program was loaded from the program ROMs even.bin, odd.bin, "
+                                           "fourth.bin: the machine has no program to run."});
+        EXPECT_EQ(cores.Core().calls,
+                  (std::vector<std::string>{std::begin(kStartUpCalls), std::end(kStartUpCalls)}));
+        EXPECT_TRUE(tech.Run.IsBound());
+
+        TechClass unnamed(cores.Opener("full"));
+        EXPECT_EQ(
+            MessagesDuring([&] { unnamed.Load(nullptr, coreType, nullptr, nullptr, nullptr, nullptr, 0); }),
+            std::vector<std::string>{"No program was loaded: the layout names no program ROM, so the machine "
+                                     "has no program to run."});
     }
 }
 
@@ -267,11 +331,14 @@ TEST(TechClass, UnloadingFreesTheLibraryAndTheNextLoadStartsAfresh)
 // The core library of this system has every entry of the SYSTEM6 binding under the names it binds.
 TEST(TechClass, TheVantrelLibraryHasEveryEntryTheBindingNeeds)
 {
-    TechClass tech([](const char* path) {
+    TechClass tech([](const char* path, std::string& error) {
         return OpenCoreLibrary(
-            (VANTREL_LIBRARY_DIR "/" + std::filesystem::path(path).filename().string()).c_str());
+            (VANTREL_LIBRARY_DIR "/" + std::filesystem::path(path).filename().string()).c_str(), error);
     });
-    EXPECT_EQ(LoadCore(tech, kCoreImpact), std::vector<std::string>{});
+    // The ROM files do not exist here: the core loads nothing and says so.
+    EXPECT_EQ(LoadCore(tech, kCoreImpact),
+              std::vector<std::string>{"No program was loaded from the program ROMs even.bin, odd.bin, "
+                                       "fourth.bin: the machine has no program to run."});
     EXPECT_EQ(BoundEntries(tech), kSystem6Entries);
     tech.SetStake(5);
     EXPECT_EQ(tech.ReadSwitch(20), 1);
