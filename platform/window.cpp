@@ -53,9 +53,11 @@ bool Window::Create(const char* title, int width, int height, bool fullscreen)
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) {
-        std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+        error_ = SDL_GetError();
+        std::fprintf(stderr, "SDL_CreateWindow: %s\n", error_.c_str());
         return false;
     }
+    error_.clear();
     return true;
 }
 

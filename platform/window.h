@@ -1,6 +1,8 @@
 // The window with its GL context, and the video part of SDL.
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 
 namespace platform {
@@ -23,8 +25,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // A centred window whose drawable area is width x height, or a desktop-sized full-screen window.
+    // A centred window whose drawable area is width x height, or a desktop-sized full-screen window. False
+    // when the window system refuses it; Error() then says why.
     bool Create(const char* title, int width, int height, bool fullscreen);
+    const std::string& Error() const { return error_; }
     void Destroy();
 
     // Creates the GL context, makes it current, loads the GL functions and asks for a swap interval of 1.
@@ -50,6 +54,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     bool vsync_ = false;
+    std::string error_;
 };
 
 }  // namespace platform

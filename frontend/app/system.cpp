@@ -1,6 +1,7 @@
 #include "frontend/app/system.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "frontend/app/application.h"
 #include "frontend/settings/key_value_file.h"
@@ -56,6 +57,10 @@ bool System::InitializeWindows(uint32_t& renderWidth, uint32_t& renderHeight)
     renderHeight = settings_.screenHeight;
     if (!window_->Create("Zelko2D", settings_.screenWidth, settings_.screenHeight,
                          settings_.fullscreen != 0)) {
+        const std::string text = "Could not create a window of " + std::to_string(settings_.screenWidth) +
+                                 " x " + std::to_string(settings_.screenHeight) +
+                                 " (SCREENSIZE in ../Config.txt): " + window_->Error();
+        platform::ShowMessageBox(nullptr, "Error", text.c_str());
         return false;
     }
     window_->Show();

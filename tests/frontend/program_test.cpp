@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program_runner.h"
+#include "program_script.h"
 
 namespace {
 
@@ -67,6 +68,23 @@ TEST(Program, AMainMenuThatCannotStartEndsStartUp)
               std::string::npos)
         << result.errorOutput;
     EXPECT_FALSE(std::ifstream(shot).good()) << "no frame may run without the main menu";
+}
+
+// A SCREENSIZE that the window system refuses ends start-up with a box that says which size and why.
+TEST(Program, AScreenSizeNoWindowCanHaveEndsStartUpWithABox)
+{
+    for (const char* fullscreen : {"0", "1"}) {
+        SCOPED_TRACE(fullscreen);
+        const std::string program = CopyRunTree({"Config.txt"});
+        std::ofstream(program + "/../Config.txt")
+            << "FULLSCREEN:" << fullscreen << ";\nSCREENSIZE:65535:65535;\nEND:\n";
+        const ProgramResult result = RunZelkoIn(program, {"ZELKO_EXIT_AFTER_FRAMES=4"});
+        EXPECT_EQ(result.exitCode, 1) << "a failed start-up is a failure";
+        EXPECT_EQ(LoggedMessages(result.errorOutput),
+                  std::vector<std::string>{"Error: Could not create a window of 65535 x 65535 (SCREENSIZE in "
+                                           "../Config.txt): Window is too large."})
+            << result.errorOutput;
+    }
 }
 
 TEST(Program, ScriptedQuitEndsTheLoopCleanly)
