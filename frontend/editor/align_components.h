@@ -8,4 +8,4 @@
 // `alignAll` every matrix lamp and LED segment is laid out instead, inside ViewRect or not, and nothing
 // else moves. Refused (false, nothing changed) while the view scale is not finite and positive or gives no
 // finite grid.
-bool AlignComponents(LayoutRecords& records, bool alignAll);
+[[nodiscard]] bool AlignComponents(LayoutRecords& records, bool alignAll);

@@ -20,10 +20,11 @@ struct ImportedImage {
 // files replaced, together. True when they were; a cancelled dialog, a picture that cannot be read or
 // written, or a missing or wrongly sized "LampsOff.png" leaves every file as it was (reported, but for the
 // cancel).
-bool ImportLayoutImage(LayoutImages& images, platform::FileDialog& dialog, int page, int target,
-                       ImportedImage& imported);
+[[nodiscard]] bool ImportLayoutImage(LayoutImages& images, platform::FileDialog& dialog, int page, int target,
+                                     ImportedImage& imported);
 
 // Copies the layout picture of `page` and `target` to a path chosen in a save dialog, through a temporary
 // name. False, reported, when the picture cannot be read or the copy cannot be written; false when
 // cancelled.
-bool ExportLayoutImage(LayoutImages& images, platform::FileDialog& dialog, int page, int target);
+[[nodiscard]] bool ExportLayoutImage(LayoutImages& images, platform::FileDialog& dialog, int page,
+                                     int target);

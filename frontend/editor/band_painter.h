@@ -30,7 +30,7 @@ private:
         bool operator==(const Stroke&) const = default;
     };
     // Paints, saves and shows the cell; false when the save or a reload failed (reported).
-    bool Paint(const Stroke& stroke, int reel);
+    [[nodiscard]] bool Paint(const Stroke& stroke, int reel);
 
     PopUpTools tools_;
     const LayoutRecords& records_;

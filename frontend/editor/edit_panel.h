@@ -16,7 +16,7 @@ public:
     // The Reels tab's reelEditButton has set the reel import pop-up's open flag for reel `reel`. False ends the
     // game screen. The game screen's pop-up loads its pictures itself when it next runs (and closes with a
     // message when it cannot), so its hook always goes on.
-    virtual bool OpenReelImport(int reel) = 0;
+    [[nodiscard]] virtual bool OpenReelImport(int reel) = 0;
     // The Tools tab's alignButton.
     virtual void AlignComponents(bool alignAll) = 0;
 };
@@ -48,9 +48,9 @@ private:
     void StepItem(const InputSnapshot& input, int step);
     void TestButton(const InputSnapshot& input);
     void ServiceTicks(const InputSnapshot& input);
-    bool Page(const InputSnapshot& input);
+    [[nodiscard]] bool Page(const InputSnapshot& input);
     // False when the game screen must end.
-    bool Act(const PanelRow& row, int item);
+    [[nodiscard]] bool Act(const PanelRow& row, int item);
 
     PanelContext context_;
     EditPanelHooks& hooks_;

@@ -38,7 +38,8 @@ void GraphicImportPopUp::Frame(const InputSnapshot& input)
         }
         if (ButtonClicked(controls.pageExportButtons[size_t(row)], input)) {
             const int target = TargetOf(row);
-            if (target >= 0) ExportLayoutImage(tools_.images, tools_.dialog, state.page, target);
+            // The export reports its own failure, and a failed or cancelled one changes nothing here.
+            if (target >= 0) (void)ExportLayoutImage(tools_.images, tools_.dialog, state.page, target);
         }
     }
     if (ButtonClicked(controls.importCloseButton, input)) state.open = 0;
@@ -48,10 +49,10 @@ void GraphicImportPopUp::Import(int target)
 {
     GraphicImportState& state = tools_.editor.graphicImport;
     state.target = uint8_t(target);
+    ImportFile file;
+    if (!FindImportFile(state.page, target, file)) return;
     ImportedImage imported;
     if (!ImportLayoutImage(tools_.images, tools_.dialog, state.page, target, imported)) return;
-    ImportFile file;
-    FindImportFile(state.page, target, file);
     if (!tools_.pictures.ReloadLayoutImage(LayoutImageIndex(file.name), imported.path, float(imported.width),
                                            float(imported.height)))
         platform::ShowMessageBox(tools_.images.Owner(), "Error", imported.failure.c_str());

@@ -21,4 +21,4 @@ struct ImportFile {
 };
 
 // The file that import target `target` of page `page` stands for; false when there is none.
-bool FindImportFile(int page, int target, ImportFile& file);
+[[nodiscard]] bool FindImportFile(int page, int target, ImportFile& file);

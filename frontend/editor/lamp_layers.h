@@ -15,7 +15,7 @@
 // True when (x, y) is a lamp pixel of the layer's map.
 bool IsLampPixel(LayoutImages& images, int layer, int x, int y);
 // The bounding box of the region under (x, y); false when there is none.
-bool GetLampRegionBounds(LayoutImages& images, int layer, int x, int y, RegionBounds& bounds);
+[[nodiscard]] bool GetLampRegionBounds(LayoutImages& images, int layer, int x, int y, RegionBounds& bounds);
 
 // The region edits need 4096 x 4096 pictures (another size is refused with a message) and write the changed
 // pictures all together or not at all. Each returns the layers whose lit picture changed, in the order their

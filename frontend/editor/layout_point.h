@@ -16,4 +16,4 @@ std::optional<LayoutPoint> MouseInLayout(const ViewTransform& view, int mouseX, 
 
 // A layout coordinate cut toward zero to a whole pixel; false when it lies beyond the range of int32_t, where no
 // picture has pixels.
-bool WholePixel(float coordinate, int32_t& pixel);
+[[nodiscard]] bool WholePixel(float coordinate, int32_t& pixel);

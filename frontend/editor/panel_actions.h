@@ -10,8 +10,9 @@ public:
     explicit PanelActions(LayoutRecords& records) : records_(records) {}
 
     // The reel import pop-up's pictures are loaded by the pop-up itself; the panel has already opened it.
-    bool OpenReelImport(int /*reel*/) override { return true; }
-    void AlignComponents(bool alignAll) override { ::AlignComponents(records_, alignAll); }
+    [[nodiscard]] bool OpenReelImport(int /*reel*/) override { return true; }
+    // Refused only without a usable view scale, when the layout cannot be seen either: nothing to tell.
+    void AlignComponents(bool alignAll) override { (void)::AlignComponents(records_, alignAll); }
 
 private:
     LayoutRecords& records_;

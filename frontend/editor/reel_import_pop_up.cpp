@@ -91,7 +91,11 @@ void ReelImportPopUp::LoadSymbols()
 {
     ReelImportState& reel = tools_.editor.reelImport;
     for (const LoadedSymbol& symbol :
-         ::LoadSymbols(tools_.images, tools_.dialog, reel.symbolSlots, reel.symbolPictureFlags))
-        tools_.pictures.ReloadControlImage(tools_.editor.controls.symbolBitmaps[size_t(symbol.index)],
-                                           symbol.path, float(symbol.width), float(symbol.height));
+         ::LoadSymbols(tools_.images, tools_.dialog, reel.symbolSlots, reel.symbolPictureFlags)) {
+        // The symbol paints from its loaded picture either way; only its place in the palette stays blank.
+        if (!tools_.pictures.ReloadControlImage(tools_.editor.controls.symbolBitmaps[size_t(symbol.index)],
+                                                symbol.path, float(symbol.width), float(symbol.height)))
+            platform::ShowMessageBox(tools_.images.Owner(), "Error",
+                                     "Could not initialize the Reels Import Images object.");
+    }
 }

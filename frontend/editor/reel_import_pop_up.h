@@ -14,7 +14,7 @@ public:
     // the previews, and selects the first option and the first symbol. When a picture cannot be loaded or
     // shown its message is shown ("Could not initialize the Reel Normal Band object." or "Could not initialize
     // the Masked Back Band object.", titled "Error") and the pop-up is closed: false. The files are only read.
-    bool Open();
+    [[nodiscard]] bool Open();
     // One frame while open: the option buttons (a click selects one), the close button, Remove Black, Load
     // Symbol, the buttons without an action (they only answer the mouse) and the palette (a click selects a
     // symbol).
@@ -24,8 +24,8 @@ public:
 
 private:
     // One picture of the reel into `slot` and its preview; false, reported, when it cannot be.
-    bool LoadPicture(const std::string& name, int32_t& slot, const ControlState& preview,
-                     const char* failure);
+    [[nodiscard]] bool LoadPicture(const std::string& name, int32_t& slot, const ControlState& preview,
+                                   const char* failure);
     void LoadSymbols();
 
     PopUpTools tools_;

@@ -23,27 +23,31 @@ public:
     virtual ~GameScreenGraphics() = default;
 
     // The loading screen's stage line.
-    virtual bool InitializeLoadingText() = 0;
+    [[nodiscard]] virtual bool InitializeLoadingText() = 0;
     // Draws and presents one loading frame with the bar at `progress` and the current stage, without waiting
     // for the display.
     virtual void DrawLoadingFrame(int progress) = 0;
 
-    virtual bool InitializeLayoutImage(int image, const std::string& path, float width, float height) = 0;
-    virtual bool InitializeLampsFrame() = 0;
-    virtual bool InitializeLampsCrosshair() = 0;
-    virtual bool InitializeMeters(const std::string& path, float width, float height) = 0;
+    [[nodiscard]] virtual bool InitializeLayoutImage(int image, const std::string& path, float width,
+                                                     float height) = 0;
+    [[nodiscard]] virtual bool InitializeLampsFrame() = 0;
+    [[nodiscard]] virtual bool InitializeLampsCrosshair() = 0;
+    [[nodiscard]] virtual bool InitializeMeters(const std::string& path, float width, float height) = 0;
 
     // The editor's objects, by creation group (1 .. 28) and by index into its control list (editor/).
     virtual void CreateEditorGroup(int group) = 0;
-    virtual bool InitializeEditorControl(int index, const std::string& path, float width, float height) = 0;
-    virtual bool InitializeOutline(int index) = 0;
+    [[nodiscard]] virtual bool InitializeEditorControl(int index, const std::string& path, float width,
+                                                       float height) = 0;
+    [[nodiscard]] virtual bool InitializeOutline(int index) = 0;
     // The panel's and the menu bar's pictures, by EditorBitmap.
-    virtual bool InitializeEditorBitmap(int bitmap, const std::string& path, float width, float height) = 0;
-    virtual bool InitializeCoinsPopUp(const std::string& path) = 0;
-    virtual bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath) = 0;
+    [[nodiscard]] virtual bool InitializeEditorBitmap(int bitmap, const std::string& path, float width,
+                                                      float height) = 0;
+    [[nodiscard]] virtual bool InitializeCoinsPopUp(const std::string& path) = 0;
+    [[nodiscard]] virtual bool InitializeLampsPopUp(const std::string& firstPath,
+                                                    const std::string& secondPath) = 0;
 
     // One frame of the running game; false when a draw that counts failed.
-    virtual bool Render(TechClass& tech) = 0;
+    [[nodiscard]] virtual bool Render(TechClass& tech) = 0;
     // Releases every object made; safe after a partial opening and twice.
     virtual void Shutdown() = 0;
 };

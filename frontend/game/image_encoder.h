@@ -11,4 +11,4 @@ struct FIBITMAP;
 bool CanEncodeImage(int32_t format);
 
 // The file of a 32-bit working image in a format CanEncodeImage takes; false when it cannot be made.
-bool EncodeImage(FIBITMAP* bitmap, int32_t format, std::vector<uint8_t>& bytes);
+[[nodiscard]] bool EncodeImage(FIBITMAP* bitmap, int32_t format, std::vector<uint8_t>& bytes);

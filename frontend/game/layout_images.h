@@ -43,7 +43,7 @@ public:
     HeldSlot LoadFullSize(const std::string& path);
     // A 4096 x 4096 canvas of opaque black in `slot`, which is then in use; false ("Image memory could not be
     // allocated") when there is no memory for it.
-    bool NewCanvas(int slot);
+    [[nodiscard]] bool NewCanvas(int slot);
     HeldSlot NewCanvas();
     // A 4096 x 4096 canvas with the picture's top-left corner on its own; what lies beyond is cut off.
     HeldSlot PadTo4096(const HeldSlot& picture);
@@ -54,10 +54,10 @@ public:
     // Writes every picture or none: each goes to a temporary name beside its path, and the temporary files
     // replace their targets only when all were written. A path outside the layout folder, a picture that
     // cannot be encoded or a file that cannot be written is reported, and every target stays as it was.
-    bool Write(const std::vector<ImageWrite>& writes);
+    [[nodiscard]] bool Write(const std::vector<ImageWrite>& writes);
     // The same for pictures the user chose in a file dialog, wherever they lie: each replaces the file its
     // path leads to (through any links). A path that leads to no file is reported.
-    bool WriteChosen(const std::vector<ImageWrite>& writes);
+    [[nodiscard]] bool WriteChosen(const std::vector<ImageWrite>& writes);
 
     void Report(const std::string& text) const;
 
@@ -65,8 +65,8 @@ private:
     enum class Targets { kInsideFolder, kChosenFiles };
     // The file a write to `path` replaces, links resolved; empty (reported) when it may not be written.
     std::string TargetOf(const std::string& path, Targets targets) const;
-    bool WriteAll(const std::vector<ImageWrite>& writes, Targets targets);
-    bool FullSize(const HeldSlot& image, const std::string& path);
+    [[nodiscard]] bool WriteAll(const std::vector<ImageWrite>& writes, Targets targets);
+    [[nodiscard]] bool FullSize(const HeldSlot& image, const std::string& path);
 
     ImageSlotPool& pool_;
     std::string folder_;

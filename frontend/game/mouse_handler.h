@@ -41,7 +41,7 @@ public:
 
 private:
     // False when the action leaves the game screen.
-    bool Act(TopMenuAction action);
+    [[nodiscard]] bool Act(TopMenuAction action);
     void SaveLayout();
     void PlayMode(const InputSnapshot& input);
     uint8_t CursorOver(int mouseX, int mouseY, uint8_t switchCursor, uint8_t coinCursor) const;

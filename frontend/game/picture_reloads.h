@@ -12,8 +12,9 @@ public:
     virtual ~PictureReloads() = default;
 
     // Layout picture `image` (layout_picture_names.h).
-    virtual bool ReloadLayoutImage(int image, const std::string& path, float width, float height) = 0;
+    [[nodiscard]] virtual bool ReloadLayoutImage(int image, const std::string& path, float width,
+                                                 float height) = 0;
     // The picture of the editor control whose state is `control` (an image control).
-    virtual bool ReloadControlImage(const ControlState& control, const std::string& path, float width,
-                                    float height) = 0;
+    [[nodiscard]] virtual bool ReloadControlImage(const ControlState& control, const std::string& path,
+                                                  float width, float height) = 0;
 };

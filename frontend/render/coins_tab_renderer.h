@@ -5,4 +5,4 @@
 #include "frontend/render/edit_panel_renderer.h"
 
 // False only when the mechanism picture's draw fails. Kind 2 has no page and draws nothing.
-bool RenderCoinsTab(PanelDrawing& drawing);
+[[nodiscard]] bool RenderCoinsTab(PanelDrawing& drawing);

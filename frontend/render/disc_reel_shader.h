@@ -10,10 +10,10 @@ class DiscReelShader : public TexturedShader {
 public:
     static const ShaderFiles kFiles;
 
-    bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
-                const Matrix& ortho, const Texture* texture0, const float records[32][8], uint32_t ignored,
-                const Float4 a[16], const Float4 b[16], const Float4 c[16], const Texture* texture1,
-                const float q[2], float angle);
+    [[nodiscard]] bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
+                              const Matrix& ortho, const Texture* texture0, const float records[32][8],
+                              uint32_t ignored, const Float4 a[16], const Float4 b[16], const Float4 c[16],
+                              const Texture* texture1, const float q[2], float angle);
 
 protected:
     const ShaderFiles& Files() const override { return kFiles; }

@@ -21,10 +21,10 @@ int32_t PanelX(float screenWidth, int32_t panelOffset);
 void HidePanelControls(EditorControls& controls);
 
 // Each gives false as soon as a draw that counts fails (only the panel's pictures count).
-bool RenderEditPanel(PanelDrawing& drawing);
-bool RenderEditTab(PanelDrawing& drawing);
-bool RenderSwitchGrid(PanelDrawing& drawing);
-bool RenderValueRows(PanelDrawing& drawing);
+[[nodiscard]] bool RenderEditPanel(PanelDrawing& drawing);
+[[nodiscard]] bool RenderEditTab(PanelDrawing& drawing);
+[[nodiscard]] bool RenderSwitchGrid(PanelDrawing& drawing);
+[[nodiscard]] bool RenderValueRows(PanelDrawing& drawing);
 
 // The rows of a page that belong to the x, y, w and h rows.
 bool IsValueRow(const PanelRow& row, EditorControls& controls);

@@ -16,16 +16,18 @@ using OutlineColour = std::array<float, 4>;  // red, green, blue, alpha as the c
 class OutlineSink {
 public:
     virtual ~OutlineSink() = default;
-    virtual bool Outline(float x, float y, float width, float height, const OutlineColour& colour) = 0;
+    [[nodiscard]] virtual bool Outline(float x, float y, float width, float height,
+                                       const OutlineColour& colour) = 0;
     // A crosshair centred on (x, y). It is placed for every light point but only shown (`visible`) when its
     // component's corner lies inside the view rectangle.
-    virtual bool Crosshair(float x, float y, const OutlineColour& colour, bool visible) = 0;
+    [[nodiscard]] virtual bool Crosshair(float x, float y, const OutlineColour& colour, bool visible) = 0;
 };
 
 // Walks the outlines of the current tab and kind: every record of the kind, shown or not, in index order, each
 // outline followed by its crosshairs. False as soon as the sink gives false.
-bool WalkEditorOutlines(const LayoutRecords& records, const EditorState& editor, OutlineSink& sink);
+[[nodiscard]] bool WalkEditorOutlines(const LayoutRecords& records, const EditorState& editor,
+                                      OutlineSink& sink);
 
 // Draws them with the layout's outline frame and crosshair (10 x 10 pixels) through the colour shader.
-bool RenderEditorOutlines(EditorFrame& frame, const LayoutRecords& records, const EditorState& editor,
-                          LayoutGraphics& graphics);
+[[nodiscard]] bool RenderEditorOutlines(EditorFrame& frame, const LayoutRecords& records,
+                                        const EditorState& editor, LayoutGraphics& graphics);

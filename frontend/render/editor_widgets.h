@@ -30,15 +30,16 @@ public:
     // Makes the objects of one creation group, not yet loaded, each bound to its control's state.
     void CreateGroup(int group);
     // Loads control `index` of the editor control list with its image at its size.
-    bool InitializeControl(int index, const std::string& path, float width, float height);
+    [[nodiscard]] bool InitializeControl(int index, const std::string& path, float width, float height);
     // An outline: the screen size, no place yet, its buffers.
-    bool InitializeOutline(int index);
-    bool InitializeBitmap(int bitmap, const std::string& path, float width, float height);
-    bool InitializeCoinsPopUp(const std::string& path);
-    bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath);
+    [[nodiscard]] bool InitializeOutline(int index);
+    [[nodiscard]] bool InitializeBitmap(int bitmap, const std::string& path, float width, float height);
+    [[nodiscard]] bool InitializeCoinsPopUp(const std::string& path);
+    [[nodiscard]] bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath);
     // The image control's picture made again from a file read afresh (Bitmap::Reload); false, with the
     // picture it had, when the file cannot be loaded or the control is not an image.
-    bool ReloadImage(const ControlState& state, const std::string& path, float width, float height);
+    [[nodiscard]] bool ReloadImage(const ControlState& state, const std::string& path, float width,
+                                   float height);
 
     // The object drawn for a control; null when the control is of another kind or not made.
     MenuButton* Button(const ControlState& state);

@@ -42,18 +42,19 @@ QuadArgs LayoutQuad(const ViewTransform& view, float x, float y, float w, float 
                     const TextureWindow& uv = kWholeImage, uint8_t rotate = 0, float angle = 0);
 
 // Places the bitmap's quad and binds it for the next draw.
-bool RenderQuad(MachineFrame& frame, Bitmap& bitmap, const QuadArgs& quad);
+[[nodiscard]] bool RenderQuad(MachineFrame& frame, Bitmap& bitmap, const QuadArgs& quad);
 
 // Draws a picture on its quad through the texture shader, tinted. A bitmap without a texture (its file failed
 // to load) is skipped: nothing is drawn and the result is true.
-bool DrawPicture(MachineFrame& frame, Bitmap& picture, const QuadArgs& quad, const float colour[4]);
+[[nodiscard]] bool DrawPicture(MachineFrame& frame, Bitmap& picture, const QuadArgs& quad,
+                               const float colour[4]);
 
 // A digit's cell: a back, then layers on the same quad. The cell's quad is bound by its first drawn picture
 // (normally the back); a picture without a texture is skipped.
 class CellLayers {
 public:
     CellLayers(MachineFrame& frame, const QuadArgs& quad) : frame_(frame), quad_(quad) {}
-    bool Layer(Bitmap& picture, const float colour[4]);
+    [[nodiscard]] bool Layer(Bitmap& picture, const float colour[4]);
 
 private:
     MachineFrame& frame_;

@@ -46,7 +46,8 @@ bool GameScreenRenderer::InitializeLoadingText()
 
 void GameScreenRenderer::DrawLoadingFrame(int progress)
 {
-    loading_.Render(game_, layout_.loadBack, layout_.loadBar, progress);
+    // A loading frame that could not be drawn is only a frame missed; loading goes on.
+    (void)loading_.Render(game_, layout_.loadBack, layout_.loadBar, progress);
 }
 
 bool GameScreenRenderer::InitializeLayoutImage(int image, const std::string& path, float width, float height)

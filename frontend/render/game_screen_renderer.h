@@ -23,23 +23,28 @@ public:
                        Bitmap* cursor, GameState& game, EditorState& editor);
     ~GameScreenRenderer() override;
 
-    bool InitializeLoadingText() override;
+    [[nodiscard]] bool InitializeLoadingText() override;
     void DrawLoadingFrame(int progress) override;
-    bool InitializeLayoutImage(int image, const std::string& path, float width, float height) override;
-    bool InitializeLampsFrame() override;
-    bool InitializeLampsCrosshair() override;
-    bool InitializeMeters(const std::string& path, float width, float height) override;
+    [[nodiscard]] bool InitializeLayoutImage(int image, const std::string& path, float width,
+                                             float height) override;
+    [[nodiscard]] bool InitializeLampsFrame() override;
+    [[nodiscard]] bool InitializeLampsCrosshair() override;
+    [[nodiscard]] bool InitializeMeters(const std::string& path, float width, float height) override;
     void CreateEditorGroup(int group) override;
-    bool InitializeEditorControl(int index, const std::string& path, float width, float height) override;
-    bool InitializeOutline(int index) override;
-    bool InitializeEditorBitmap(int bitmap, const std::string& path, float width, float height) override;
-    bool InitializeCoinsPopUp(const std::string& path) override;
-    bool InitializeLampsPopUp(const std::string& firstPath, const std::string& secondPath) override;
-    bool ReloadLayoutImage(int image, const std::string& path, float width, float height) override;
-    bool ReloadControlImage(const ControlState& control, const std::string& path, float width,
-                            float height) override;
+    [[nodiscard]] bool InitializeEditorControl(int index, const std::string& path, float width,
+                                               float height) override;
+    [[nodiscard]] bool InitializeOutline(int index) override;
+    [[nodiscard]] bool InitializeEditorBitmap(int bitmap, const std::string& path, float width,
+                                              float height) override;
+    [[nodiscard]] bool InitializeCoinsPopUp(const std::string& path) override;
+    [[nodiscard]] bool InitializeLampsPopUp(const std::string& firstPath,
+                                            const std::string& secondPath) override;
+    [[nodiscard]] bool ReloadLayoutImage(int image, const std::string& path, float width,
+                                         float height) override;
+    [[nodiscard]] bool ReloadControlImage(const ControlState& control, const std::string& path, float width,
+                                          float height) override;
     // The machine, then the editor over it.
-    bool Render(TechClass& tech) override;
+    [[nodiscard]] bool Render(TechClass& tech) override;
     void Shutdown() override;
 
     LayoutGraphics& Layout() { return layout_; }

@@ -8,9 +8,10 @@
 template <int N>
 class LampArrayShader : public TexturedShader {
 public:
-    bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
-                const Matrix& ortho, const Texture* texture0, const Float4 a[N], uint32_t count,
-                const Float4 b[N], const Float4 c[N], const Float4 d[N], const Texture* texture1);
+    [[nodiscard]] bool Render(DeviceContext* context, int indexCount, const Matrix& world, const Matrix& view,
+                              const Matrix& ortho, const Texture* texture0, const Float4 a[N], uint32_t count,
+                              const Float4 b[N], const Float4 c[N], const Float4 d[N],
+                              const Texture* texture1);
 
 protected:
     // The count the block's header carries.

@@ -17,11 +17,11 @@ public:
     // `cursor` is the screen manager's cursor strip.
     LoadingScreen(const ScreenContext& context, platform::Window* window, Bitmap* cursor);
 
-    bool Initialize(float screenWidth, float screenHeight);
+    [[nodiscard]] bool Initialize(float screenWidth, float screenHeight);
     // One frame at `progress` with the stage line of `game`, unless the pace skips it; false when a draw failed
     // (then nothing is presented). The bar is drawn under the background, which it shows through where that
     // is transparent.
-    bool Render(const GameState& game, Bitmap& loadBack, Bitmap& loadBar, int progress);
+    [[nodiscard]] bool Render(const GameState& game, Bitmap& loadBack, Bitmap& loadBar, int progress);
     void Shutdown();
 
 private:

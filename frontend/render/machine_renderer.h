@@ -47,4 +47,4 @@ struct MachineFrame {
 // and the menus are drawn over it. Returns false as soon as a draw that counts fails (blending is then left as
 // that draw found it). The machine is drawn from the records alone: they stay as they are, and drawing them
 // twice draws the same.
-bool RenderMachine(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderMachine(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);

@@ -5,17 +5,18 @@
 #include "frontend/render/machine_renderer.h"
 
 // Reels 0 to 7: band reels through the reel shader, disc reels through the disc reel shader.
-bool RenderReels(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderReels(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
 // "LampsOff.png" over the whole layout, blended.
-bool RenderArtwork(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderArtwork(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
 
-bool RenderSegmentDigits(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
-bool RenderAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
-bool RenderDotAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderSegmentDigits(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderAlphaDisplays(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderDotAlphaDisplays(MachineFrame& frame, const GameState& state,
+                                          LayoutGraphics& graphics);
 
 // Meters 0 to 5 through frame.drawMeter, each with the counter the polling read; a meter that fails to draw
 // does not stop the frame.
-bool RenderMeters(MachineFrame& frame, const GameState& state);
+[[nodiscard]] bool RenderMeters(MachineFrame& frame, const GameState& state);
 
 // Blending on, then the prisms, lamps, always-lit lamps, Flo tubes, LED segments and coin lamps.
-bool RenderLampFamily(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);
+[[nodiscard]] bool RenderLampFamily(MachineFrame& frame, const GameState& state, LayoutGraphics& graphics);

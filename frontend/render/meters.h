@@ -9,12 +9,12 @@
 // "MeterNumbers.png" holds the digits 0 to 9 stacked from top to bottom, each a tenth of its height.
 class Meters {
 public:
-    bool Initialize(const ScreenContext& context, float imageWidth, float imageHeight, const char* file,
-                    float screenWidth, float screenHeight);
+    [[nodiscard]] bool Initialize(const ScreenContext& context, float imageWidth, float imageHeight,
+                                  const char* file, float screenWidth, float screenHeight);
     // Draws the counter's eight digits from (x, y) rightwards, tinted by `level` (0.25 at least). A strip that
     // failed to load draws nothing.
-    bool Render(DeviceContext* deviceContext, uint32_t value, float x, float y, float digitWidth,
-                float digitHeight, float level);
+    [[nodiscard]] bool Render(DeviceContext* deviceContext, uint32_t value, float x, float y,
+                              float digitWidth, float digitHeight, float level);
     void Shutdown();
 
     // As last drawn.

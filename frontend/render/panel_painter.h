@@ -17,8 +17,8 @@ public:
     // The texture rectangle u uLeft..uRight, v 0..1 of an editor picture, untinted. False when the draw
     // failed: the shader draw always counts, the quad update only where `quadCounts`. A picture that failed to
     // load draws nothing and succeeds.
-    virtual bool Picture(EditorBitmap picture, float x, float y, float width, float height, float uLeft,
-                         float uRight, bool quadCounts) = 0;
+    [[nodiscard]] virtual bool Picture(EditorBitmap picture, float x, float y, float width, float height,
+                                       float uLeft, float uRight, bool quadCounts) = 0;
     // The button or tick box bound to `control`, image column `frame`, label tinted `extra`; it moves the
     // control's rectangle there. Its failures are not reported.
     virtual void Button(ControlState& control, float x, float y, float width, float height,

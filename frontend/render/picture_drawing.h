@@ -14,9 +14,9 @@ inline constexpr UvRect kWholePicture{};
 // Draws texture rectangle `uv` of the bitmap's picture at (x, y), w x h window pixels, through the texture shader
 // tinted `colour`. A bitmap without a picture draws nothing and succeeds. False when the shader draw fails, or the
 // quad's update where `quadCounts`.
-bool DrawEditorPicture(EditorFrame& frame, Bitmap& bitmap, float x, float y, float w, float h,
-                       const UvRect& uv, const float colour[4], bool quadCounts = true);
+[[nodiscard]] bool DrawEditorPicture(EditorFrame& frame, Bitmap& bitmap, float x, float y, float w, float h,
+                                     const UvRect& uv, const float colour[4], bool quadCounts = true);
 
 // Draws the outline at (x, y), w x h, through the colour shader in `colour`; false when either fails.
-bool DrawEditorOutline(EditorFrame& frame, LineObject& outline, float x, float y, float w, float h,
-                       const float colour[4]);
+[[nodiscard]] bool DrawEditorOutline(EditorFrame& frame, LineObject& outline, float x, float y, float w,
+                                     float h, const float colour[4]);

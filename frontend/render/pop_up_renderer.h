@@ -19,18 +19,18 @@ struct PopUpDrawing {
 // pictures are loaded, and the graphic import pop-up while open. Every button and palette item of the import
 // pop-ups is first marked not drawn, so that only those drawn in this frame are hit. False as soon as a draw that
 // counts fails.
-bool RenderPopUps(PopUpDrawing& drawing);
+[[nodiscard]] bool RenderPopUps(PopUpDrawing& drawing);
 
 // The open drop-down (the bar, drawn next, hides its upper part), the bar with the hovered title, then the status
 // LED, whose draw gives the result.
-bool RenderTopMenu(PopUpDrawing& drawing);
+[[nodiscard]] bool RenderTopMenu(PopUpDrawing& drawing);
 
 // The steps of RenderPopUps.
-bool RenderPopUpMenus(PopUpDrawing& drawing);
-bool RenderReelImport(PopUpDrawing& drawing);
-bool RenderGraphicImport(PopUpDrawing& drawing);
+[[nodiscard]] bool RenderPopUpMenus(PopUpDrawing& drawing);
+[[nodiscard]] bool RenderReelImport(PopUpDrawing& drawing);
+[[nodiscard]] bool RenderGraphicImport(PopUpDrawing& drawing);
 
 // An image control's picture whole at (x, y), w x h, untinted; one whose picture did not load draws nothing and
 // succeeds. The quad's update counts only where `quadCounts`.
-bool DrawImageControl(PopUpDrawing& drawing, const ControlState& control, float x, float y, float w, float h,
-                      bool quadCounts = true);
+[[nodiscard]] bool DrawImageControl(PopUpDrawing& drawing, const ControlState& control, float x, float y,
+                                    float w, float h, bool quadCounts = true);

@@ -22,7 +22,7 @@ public:
     int Add(const QuadArgs& args, float screenWidth, float screenHeight);
     int Count() const { return static_cast<int>(vertices_.size() / 6); }
     // Uploads every quad added since Clear, growing the buffer when needed; false when that fails.
-    bool Upload();
+    [[nodiscard]] bool Upload();
     // Binds quad `quad` as the vertex input of the next draw (index count 6).
     void Bind(DeviceContext* context, int quad) const;
     void Release();

@@ -19,7 +19,7 @@ class ShaderSet {
 public:
     // Compiles the eight in the order texture, font, color, Lamp, Flo, Prism, Reel, Disc Reel; the first that
     // fails is reported ("Could not initialize the <name> shader object.") and gives false.
-    bool Initialize(platform::Window* window, uint8_t filterType, uint8_t filterModifier);
+    [[nodiscard]] bool Initialize(platform::Window* window, uint8_t filterType, uint8_t filterModifier);
     void Shutdown();
 
     TextureShader texture;

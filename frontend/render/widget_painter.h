@@ -12,8 +12,8 @@ class WidgetPainter : public PanelPainter {
 public:
     WidgetPainter(EditorFrame& frame, EditorWidgets& widgets) : frame_(frame), widgets_(widgets) {}
 
-    bool Picture(EditorBitmap picture, float x, float y, float width, float height, float uLeft, float uRight,
-                 bool quadCounts) override;
+    [[nodiscard]] bool Picture(EditorBitmap picture, float x, float y, float width, float height, float uLeft,
+                               float uRight, bool quadCounts) override;
     void Button(ControlState& control, float x, float y, float width, float height, const float extra[4],
                 uint8_t frame) override;
     void TextBox(ControlState& control, float x, float y, float width, float height, float textX,

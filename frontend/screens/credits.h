@@ -12,9 +12,9 @@ public:
 
     explicit CreditsClass(const ScreenContext& context) : context_(context) {}
 
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
+    [[nodiscard]] bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
     int Frame(float frameTimeMs) override;  // adds the frame time; hands over at 2500 ms
-    bool Render(DeviceContext* context) override;
+    [[nodiscard]] bool Render(DeviceContext* context) override;
     void Shutdown() override;
 
 private:

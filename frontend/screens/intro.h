@@ -15,9 +15,9 @@ public:
 
     explicit IntroClass(const ScreenContext& context) : context_(context) {}
 
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
+    [[nodiscard]] bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
     int Frame(float frameTimeMs) override;
-    bool Render(DeviceContext* context) override;
+    [[nodiscard]] bool Render(DeviceContext* context) override;
     void Shutdown() override;
 
     int SlidePosition() const { return slidePosition_; }

@@ -22,7 +22,7 @@ class LayoutCatalog {
 public:
     // Lists the layouts and reads their headers. False when a layout file could not be opened: the scan stopped
     // there and the layouts not yet read keep empty texts.
-    bool Scan(const std::string& root);
+    [[nodiscard]] bool Scan(const std::string& root);
     // Sorts by a column, flipping the direction on every call (the first call sorts descending).
     void SortBy(int column);
 
@@ -35,7 +35,7 @@ public:
     bool SortAscending() const { return sortAscending_ != 0; }
 
 private:
-    bool ReadHeader(uint32_t index, const std::string& root);
+    [[nodiscard]] bool ReadHeader(uint32_t index, const std::string& root);
 
     uint8_t sortAscending_ = 1;
     std::vector<std::string> paths_;    // full path of each .mlf, by record

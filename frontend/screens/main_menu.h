@@ -12,9 +12,9 @@ class MainMenuClass : public Screen {
 public:
     explicit MainMenuClass(const ScreenContext& context) : context_(context) {}
 
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
+    [[nodiscard]] bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
     int Frame(float frameTimeMs) override;
-    bool Render(DeviceContext* context) override;
+    [[nodiscard]] bool Render(DeviceContext* context) override;
     void Shutdown() override;
 
 private:

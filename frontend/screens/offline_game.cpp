@@ -91,7 +91,8 @@ bool OfflineGameClass::Initialize(platform::Window* window, float screenWidth, f
     graphics_ = makeGraphics_(*game_, *editor_);
     LoadingProgress& loading = game_->loading;
 
-    graphics_->InitializeLoadingText();
+    // Without its stage line the loading screen still shows its pictures and bar; the font has said why.
+    (void)graphics_->InitializeLoadingText();
     LoadLayoutBitmap(layout_image::kLoadBack, PictureName(LayoutPicture::LoadBack));
     LoadLayoutBitmap(layout_image::kLoadBar, PictureName(LayoutPicture::LoadBar));
     graphics_->DrawLoadingFrame(0);
@@ -178,18 +179,20 @@ void OfflineGameClass::CreateEditorGroups()
     }
 }
 
-bool OfflineGameClass::InitializeEditor()
+void OfflineGameClass::InitializeEditor()
 {
     SetUpEditor(*game_, *editor_);
     const int panelBackground = static_cast<int>(EditorBitmap::PanelBackground);
     for (int bitmap = 0; bitmap <= panelBackground; ++bitmap) LoadEditorBitmap(bitmap);
     if (!graphics_->InitializeCoinsPopUp(MenuImagePath(kCoinsPopUpImage))) {
         Report("Could not initialize the Coins Pop Up Menu object.");
-        return false;
+        return;
     }
     if (!graphics_->InitializeLampsPopUp(MenuImagePath(kLampsPopUpImages[0]),
-                                         MenuImagePath(kLampsPopUpImages[1])))
-        return false;
+                                         MenuImagePath(kLampsPopUpImages[1]))) {
+        Report("Could not initialize the Lamps Pop Up Menu object.");
+        return;
+    }
     for (int bitmap = panelBackground + 1; bitmap < static_cast<int>(EditorBitmap::Count); ++bitmap)
         LoadEditorBitmap(bitmap);
     const int count = static_cast<int>(editorControls_.size());
@@ -201,12 +204,11 @@ bool OfflineGameClass::InitializeEditor()
         Report(control.state == &editor_->controls.reelImportFrame
                    ? "Could not initialize the Reels Import Frame object."
                    : "Could not initialize the Reels Import Images object.");
-        return false;
+        return;
     }
-    return true;
 }
 
-bool OfflineGameClass::LoadLayoutGraphics()
+void OfflineGameClass::LoadLayoutGraphics()
 {
     DrawLoadingFrame();
     for (int image = 0; image < kLayoutImageCount; ++image) {
@@ -215,19 +217,16 @@ bool OfflineGameClass::LoadLayoutGraphics()
     }
     if (!graphics_->InitializeLampsFrame()) {
         Report("Could not initialize the Lamps Frame object.");
-        return false;
+        return;
     }
     if (!graphics_->InitializeLampsCrosshair()) {
         Report("Could not initialize the Lamps Crosshair object.");
-        return false;
+        return;
     }
     const std::string path = coreFolder_ + PictureName(LayoutPicture::MeterNumbers);
     float width = 0, height = 0;
-    if (!Probe(path, width, height) || !graphics_->InitializeMeters(path, width, height)) {
+    if (!Probe(path, width, height) || !graphics_->InitializeMeters(path, width, height))
         Report("Could not initialize the Meters object.");
-        return false;
-    }
-    return true;
 }
 
 void OfflineGameClass::LoadEditorControl(int index)

@@ -33,11 +33,11 @@ public:
                      std::string file, uint8_t fullscreen, CoreModuleOpener openCore = OpenCoreLibrary);
     ~OfflineGameClass() override;
 
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
+    [[nodiscard]] bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
     // A frame_result. The File menu's main menu item and Escape in edit mode ask the screen manager for the
     // main menu, which switches once Frame has returned.
     int Frame(float frameTimeMs) override;
-    bool Render(DeviceContext* context) override;
+    [[nodiscard]] bool Render(DeviceContext* context) override;
     void Shutdown() override;
 
     GameState& Game() { return *game_; }
@@ -67,12 +67,16 @@ private:
     void Report(const std::string& text) const;
     // Measures the picture at `path`; false, with 0 x 0, when no image slot is free to measure it with or the
     // pool refuses the picture (it has reported why).
-    bool Probe(const std::string& path, float& width, float& height);
+    [[nodiscard]] bool Probe(const std::string& path, float& width, float& height);
 
     void CreateEditorGroups();
-    bool LoadCore();
-    bool InitializeEditor();
-    bool LoadLayoutGraphics();
+    // Binds the core and gives it the layout's names and sound ROMs; false when a sound ROM is named and cannot
+    // be loaded, which fails the opening.
+    [[nodiscard]] bool LoadCore();
+    // These report what they could not make and stop there; the layout opens without it (a layout need not
+    // have meters, and play needs no editor).
+    void InitializeEditor();
+    void LoadLayoutGraphics();
     // Makes one layout picture's object from `name` in the layout folder (`again`: the object exists and keeps
     // its picture when the file cannot be loaded), reporting a failure.
     void MakeLayoutBitmap(int image, const std::string& name, bool again = false);

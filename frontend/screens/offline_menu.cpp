@@ -79,7 +79,8 @@ int OfflineMenuClass::Frame(float)
             break;
         }
     }
-    UpdateRowTexts();
+    // A row whose text could not be written keeps the one it had; the list itself is unchanged.
+    (void)UpdateRowTexts();
     UpdateRows();
     for (int r = 0; r < kRows; ++r) {
         for (MenuButton& cell : rows_[r]) {

@@ -20,9 +20,9 @@ public:
 
     explicit OfflineMenuClass(const ScreenContext& context) : context_(context) {}
 
-    bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
+    [[nodiscard]] bool Initialize(platform::Window* window, float screenWidth, float screenHeight) override;
     int Frame(float frameTimeMs) override;
-    bool Render(DeviceContext* context) override;
+    [[nodiscard]] bool Render(DeviceContext* context) override;
     void Shutdown() override;
 
     // The chosen layout's folder and .mlf file name.
@@ -35,7 +35,7 @@ public:
 
 private:
     void UpdateScrollButtons();
-    bool UpdateRowTexts();
+    [[nodiscard]] bool UpdateRowTexts();
     void UpdateRows();
 
     ScreenContext context_;

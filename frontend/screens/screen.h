@@ -18,8 +18,9 @@ constexpr int kGoOn = 1;
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual bool Initialize(platform::Window* window, float screenWidth, float screenHeight) = 0;
+    [[nodiscard]] virtual bool Initialize(platform::Window* window, float screenWidth,
+                                          float screenHeight) = 0;
     virtual int Frame(float frameTimeMs) = 0;
-    virtual bool Render(DeviceContext* context) = 0;
+    [[nodiscard]] virtual bool Render(DeviceContext* context) = 0;
     virtual void Shutdown() = 0;
 };

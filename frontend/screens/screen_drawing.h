@@ -19,14 +19,15 @@ struct DesignScale {
 };
 
 // Draws the whole image (u and v 0 to 1) at (x, y) with the given size through the texture shader, untinted.
-bool DrawImage(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap, float x, float y,
-               float width, float height);
+[[nodiscard]] bool DrawImage(const ScreenContext& context, DeviceContext* deviceContext, Bitmap& bitmap,
+                             float x, float y, float width, float height);
 
 // Creates and loads a bitmap; on failure reports `failure` and gives false.
-bool CreateImage(Bitmap& bitmap, platform::Window* window, float screenWidth, float screenHeight,
-                 const char* file, float width, float height, const char* failure);
+[[nodiscard]] bool CreateImage(Bitmap& bitmap, platform::Window* window, float screenWidth,
+                               float screenHeight, const char* file, float width, float height,
+                               const char* failure);
 
 // Creates a menu button (font 0, one frame) for a screen; on failure reports `failure` and gives false.
-bool CreateButton(MenuButton& button, const ScreenContext& context, platform::Window* window, float x,
-                  float y, float width, float height, float screenWidth, float screenHeight, const char* file,
-                  const char* failure);
+[[nodiscard]] bool CreateButton(MenuButton& button, const ScreenContext& context, platform::Window* window,
+                                float x, float y, float width, float height, float screenWidth,
+                                float screenHeight, const char* file, const char* failure);

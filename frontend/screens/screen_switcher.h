@@ -28,7 +28,7 @@ public:
     // Runs the current screen's Frame, then applies the switch it asked for.
     FrameOutcome Frame(float frameTimeMs);
     // Draws the current screen; a failure is reported ("Failed to render ...") and gives false.
-    bool Render(DeviceContext* context);
+    [[nodiscard]] bool Render(DeviceContext* context);
     void Shutdown();
 
     uint8_t State() const { return state_; }

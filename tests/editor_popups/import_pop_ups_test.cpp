@@ -126,6 +126,23 @@ TEST_F(ReelImport, LoadSymbolShowsEachLoadedPictureInItsPlace)
     EXPECT_EQ(layout.SlotsInUse(), 2);
 }
 
+// A loaded symbol whose place in the palette cannot show it is reported; it is still loaded, to paint with.
+TEST_F(ReelImport, ASymbolThePaletteCannotShowIsReported)
+{
+    const std::string symbols = layout.tree.Folder("Symbols");
+    WriteBytes(symbols + "cherry.png", Encode(Picture(12, 10)));
+    WriteBytes(symbols + "bell.bmp", Encode(Picture(14, 9), FIF_BMP, 24));
+    Start("open " + symbols + "cherry.png\t" + symbols + "bell.bmp\n");
+    Open();
+    Place(controls.loadSymbolButton, 300, 200);
+    pictures.failing = {"cherry.png"};
+    EXPECT_EQ(Click(controls.loadSymbolButton),
+              Lines{"Error: Could not initialize the Reels Import Images object."});
+    EXPECT_EQ(editor->reelImport.symbolPictureFlags[0], 1);
+    EXPECT_EQ(layout.pool[editor->reelImport.symbolSlots[0]].width, 12u);
+    EXPECT_EQ(layout.pool[editor->reelImport.symbolSlots[1]].width, 14u);
+}
+
 class GraphicImport : public PopUpTest {
 protected:
     void SetUp() override

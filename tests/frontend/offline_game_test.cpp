@@ -32,6 +32,7 @@ struct GraphicsLog {
     bool meters = false;
     std::set<std::string> failing;  // paths whose objects fail
     bool coinsPopUpFails = false;
+    bool lampsPopUpFails = false;
 };
 
 class FakeGraphics : public GameScreenGraphics {
@@ -52,7 +53,10 @@ public:
     bool InitializeOutline(int) override { return ++log_.outlines > 0; }
     bool InitializeEditorBitmap(int, const std::string& path, float, float) override { return Made(path); }
     bool InitializeCoinsPopUp(const std::string&) override { return !log_.coinsPopUpFails; }
-    bool InitializeLampsPopUp(const std::string&, const std::string&) override { return true; }
+    bool InitializeLampsPopUp(const std::string&, const std::string&) override
+    {
+        return !log_.lampsPopUpFails;
+    }
     bool ReloadLayoutImage(int, const std::string& path, float, float) override { return Made(path); }
     bool ReloadControlImage(const ControlState&, const std::string& path, float, float) override
     {
@@ -373,8 +377,10 @@ TEST_F(GameScreenTest, AFullImagePoolIsAFailedLoadWithTheLoadersMessage)
     auto game = MakeGame();
     for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot)
         ASSERT_EQ(game->ImageSlots().TakeSlot(), slot);
-    std::vector<std::string> messages;
-    messages = Messages([&] { game->Initialize(nullptr, 1280, 800); });
+    bool opened = false;
+    const std::vector<std::string> messages =
+        Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
+    EXPECT_TRUE(opened);
     EXPECT_EQ(game->Game().loading.progress, 667);
     EXPECT_TRUE(log.loaded.empty());
     EXPECT_EQ(messages.size(), 2u + 508u + 88u + 1u);
@@ -385,20 +391,25 @@ TEST_F(GameScreenTest, AFullImagePoolIsAFailedLoadWithTheLoadersMessage)
               0);
 }
 
-// A coins pop-up that cannot be made ends the editor's construction with its message; the layout still opens
+// A pop-up menu that cannot be made ends the editor's construction with its message; the layout still opens
 // and the layout graphics are loaded.
 TEST_F(GameScreenTest, APopUpMenuThatCannotBeMadeEndsTheEditorsConstruction)
 {
-    log.coinsPopUpFails = true;
-    auto game = MakeGame();
-    bool opened = false;
-    const std::vector<std::string> messages =
-        Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"Error: Could not initialize the Coins Pop Up Menu object."});
-    EXPECT_EQ(game->Game().loading.progress, 667 - 508 + 7) << "the menu bar's six pictures and the panel's";
-    EXPECT_TRUE(log.meters);
+    for (const bool coins : {true, false}) {
+        log = GraphicsLog{};
+        (coins ? log.coinsPopUpFails : log.lampsPopUpFails) = true;
+        auto game = MakeGame();
+        bool opened = false;
+        const std::vector<std::string> messages =
+            Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(messages, std::vector<std::string>{
+                                coins ? "Error: Could not initialize the Coins Pop Up Menu object."
+                                      : "Error: Could not initialize the Lamps Pop Up Menu object."});
+        EXPECT_EQ(game->Game().loading.progress, 667 - 508 + 7)
+            << "the menu bar's six pictures and the panel's";
+        EXPECT_TRUE(log.meters);
+    }
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ protected:
             if (state >= &c.serviceTickBoxes[0] && state <= &c.serviceTickBoxes[2]) path = tick.c_str();
             if (state == &c.testButton) path = test.c_str();
             if (state == &c.tabButtons[9]) path = "../Components/Menu/General/CmpSelectPublish.png";
-            if (path != nullptr) widgets->InitializeControl(int(i), path, 6, 10);
+            if (path == nullptr) continue;
+            EXPECT_EQ(widgets->InitializeControl(int(i), path, 6, 10), state != &c.tabButtons[9]) << path;
         }
     }
     void TearDown() override
