@@ -28,6 +28,17 @@ protected:
         editor->reelImport.open = 1;
         return Messages([&] { EXPECT_TRUE(Frame(0, 799, false)); });
     }
+    // The pop-up open over a dialog that gives Load Symbol two pictures (12 x 10, then 14 x 9); their folder.
+    std::string OpenWithTwoSymbolsToLoad()
+    {
+        const std::string symbols = layout.tree.Folder("Symbols");
+        WriteBytes(symbols + "cherry.png", Encode(Picture(12, 10)));
+        WriteBytes(symbols + "bell.bmp", Encode(Picture(14, 9), FIF_BMP, 24));
+        Start("open " + symbols + "cherry.png\t" + symbols + "bell.bmp\n");
+        Open();
+        Place(controls.loadSymbolButton, 300, 200);
+        return symbols;
+    }
 };
 
 TEST_F(ReelImport, OpensOnTheReelsTabsReelWithItsBandAndMaskBackAndTheFirstOptionAndSymbol)
@@ -108,13 +119,8 @@ TEST_F(ReelImport, OptionsAndSymbolsAreChosenByAClickAndCloseFreesTheBandAndMask
 // only read.
 TEST_F(ReelImport, LoadSymbolShowsEachLoadedPictureInItsPlace)
 {
-    const std::string symbols = layout.tree.Folder("Symbols");
-    WriteBytes(symbols + "cherry.png", Encode(Picture(12, 10)));
-    WriteBytes(symbols + "bell.bmp", Encode(Picture(14, 9), FIF_BMP, 24));
-    Start("open " + symbols + "cherry.png\t" + symbols + "bell.bmp\n");
-    Open();
+    const std::string symbols = OpenWithTwoSymbolsToLoad();
     editor->reelImport.symbolPictureFlags[0] = 1;  // a picture from before
-    Place(controls.loadSymbolButton, 300, 200);
     pictures.calls.clear();
     const auto before = Snapshot(symbols);
     EXPECT_EQ(Click(controls.loadSymbolButton), Lines{});
@@ -129,12 +135,7 @@ TEST_F(ReelImport, LoadSymbolShowsEachLoadedPictureInItsPlace)
 // A loaded symbol whose place in the palette cannot show it is reported; it is still loaded, to paint with.
 TEST_F(ReelImport, ASymbolThePaletteCannotShowIsReported)
 {
-    const std::string symbols = layout.tree.Folder("Symbols");
-    WriteBytes(symbols + "cherry.png", Encode(Picture(12, 10)));
-    WriteBytes(symbols + "bell.bmp", Encode(Picture(14, 9), FIF_BMP, 24));
-    Start("open " + symbols + "cherry.png\t" + symbols + "bell.bmp\n");
-    Open();
-    Place(controls.loadSymbolButton, 300, 200);
+    OpenWithTwoSymbolsToLoad();
     pictures.failing = {"cherry.png"};
     EXPECT_EQ(Click(controls.loadSymbolButton),
               Lines{"Error: Could not initialize the Reels Import Images object."});
