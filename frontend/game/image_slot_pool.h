@@ -34,7 +34,7 @@ public:
     void SetOwner(const platform::Window* owner) { owner_ = owner; }
 
     // The first slot by index that is not in use, now in use; -1 when all are taken.
-    int TakeSlot();
+    [[nodiscard]] int TakeSlot();
     bool HasFreeSlot() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
     // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read
@@ -44,21 +44,21 @@ public:
     // is left free. The file itself is never written: the editor's import, which makes the layout's pictures
     // 32-bit PNG files, saves a kConverted image itself (inside the layout folder only, through a temporary
     // file and a rename).
-    ImageLoad LoadImageSlot(const char* path, int slot);
+    [[nodiscard]] ImageLoad LoadImageSlot(const char* path, int slot);
     // Unloads the slot's image and frees the slot.
     void FreeImageSlot(int slot);
 
     // The loaders' image-size probe: the picture's width and height, measured through a slot that is freed
     // again. It reads and checks the picture's header only, decoding nothing. False, with the size 0, when no
     // slot is free or the file is not a picture LoadImageSlot takes (reported as it does).
-    bool ProbeImageSize(const char* path, float& width, float& height);
+    [[nodiscard]] bool ProbeImageSize(const char* path, float& width, float& height);
 
     ImageSlot& operator[](int slot) { return slots_.at(static_cast<size_t>(slot)); }
     const ImageSlot& operator[](int slot) const { return slots_.at(static_cast<size_t>(slot)); }
 
 private:
     int FirstFreeSlot() const;
-    ImageLoad Load(const char* path, int slot, bool pixels);
+    [[nodiscard]] ImageLoad Load(const char* path, int slot, bool pixels);
     void Report(const char* text) const;
 
     const platform::Window* owner_;

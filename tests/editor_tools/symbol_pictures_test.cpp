@@ -68,7 +68,7 @@ TEST_F(SymbolPictures, ASkippedPictureTakesNoPlaceAndAFullPoolEndsTheLoad)
 {
     std::string answer = Pictures(4);
     answer.insert(answer.find('\t'), "\t" + layout_.folder + "missing.png");  // second of five
-    for (int i = 0; i < ImageSlotPool::kSlotCount - 3; ++i) layout_.pool.TakeSlot();
+    for (int i = 0; i < ImageSlotPool::kSlotCount - 3; ++i) ASSERT_EQ(layout_.pool.TakeSlot(), i);
     std::vector<LoadedSymbol> loaded;
     EXPECT_EQ(Load(answer, loaded), (std::vector<std::string>{kNotValid, kNoSlot}));
     ASSERT_EQ(loaded.size(), 3u);

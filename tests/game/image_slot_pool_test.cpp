@@ -162,7 +162,7 @@ TEST(ImageSlotPool, TheSizeProbeReadsAndReleasesItsSlot)
     for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) EXPECT_EQ(pool[slot].inUse, 0) << slot;
 
     // A full pool is a failed load; the loader that asked reports it.
-    for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) pool.TakeSlot();
+    for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) ASSERT_EQ(pool.TakeSlot(), slot);
     EXPECT_EQ(MessagesDuring(
                   [&] { EXPECT_FALSE(pool.ProbeImageSize("Components/Button.png", width, height)); }, kTitle),
               std::vector<std::string>{});
