@@ -16,3 +16,9 @@ function(runtree_copy target source destination)
     COMMENT "Run tree: ${destination}")
   set_property(TARGET ${target} APPEND PROPERTY SOURCES ${out})
 endfunction()
+
+# Everything the program needs in its run tree: Zelko, the core library and the data beside them (settings,
+# shaders, menu artwork, the demo layout and its ROMs). ./run builds this target alone; the tests and
+# benchmarks that run the program depend on it.
+add_custom_target(zelko_runtree)
+add_dependencies(zelko_runtree Zelko Vantrel zelko_data artwork demo_rom demo_sound_rom demo_layout)
