@@ -7,12 +7,16 @@
 // With --menus the demo is reached as a user reaches it: the program's own frames (scripted input, frame,
 // drawing, presentation and frame pace) click through the main menu and the layout menu, then run 600 more
 // frames with the demo open; it prints the resident memory on the main menu, with the demo open, and the peak.
-//   layout_bench [--menus] [frames, default 600]
+// Then it leaves the demo for the main menu and opens it again, 100 times, and prints the resident memory with
+// the layout open early on and at the end: what each opening leaves behind adds up there.
+//   layout_bench [frames, default 600]
+//   layout_bench --menus [frames, default 600] [openings, default 100, at least 20]
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -117,6 +121,36 @@ bool RunThroughMenus(Application& application, GfxManagement& gfx, int frames)
     return true;
 }
 
+// Leaves the demo for the main menu and opens it again `openings` times, with a few frames each time; prints the
+// resident memory with the layout open, the least of ten openings early on and of the last ten. The software
+// renderer gives a closed layout's large pictures back at a time of its own, sometimes only after the next
+// layout has opened, so one opening may count two layouts' pictures: the least of ten is what a leak raises.
+bool ReopenDemo(Application& application, GfxManagement& gfx, int openings)
+{
+    constexpr int kWindow = 10,
+                  kSettled = 5;  // the first openings fill the allocator's and the driver's pools
+    long early = LONG_MAX, late = LONG_MAX;
+    for (int opening = 1; opening <= openings; ++opening) {
+        if (!gfx.SetState(screen_state::kMainMenu) || application.Frame() != FrameOutcome::GoOn) return false;
+        gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf");
+        if (dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()) == nullptr) {
+            std::fprintf(stderr, "layout_bench: opening %d of the demo layout failed\n", opening);
+            return false;
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            if (application.Frame() != FrameOutcome::GoOn) return false;
+        const long kilobytes = StatusKilobytes("VmRSS:");
+        if (opening > kSettled && opening <= kSettled + kWindow) early = std::min(early, kilobytes);
+        if (opening > openings - kWindow) late = std::min(late, kilobytes);
+    }
+    std::printf(
+        "resident memory with the layout open, %d openings: openings %d to %d at least %.0f MiB, %d to %d at "
+        "least %.0f MiB, peak %.0f MiB\n",
+        openings, kSettled + 1, kSettled + kWindow, early / 1024.0, openings - kWindow + 1, openings,
+        late / 1024.0, PeakKilobytes() / 1024.0);
+    return true;
+}
+
 // A private copy of the run tree: the layout writes its RAM when it closes.
 fs::path CopyRunTree()
 {
@@ -145,6 +179,7 @@ int main(int argc, char** argv)
     const bool throughMenus = argc > 1 && std::string(argv[1]) == "--menus";
     const int framesArgument = throughMenus ? 2 : 1;
     const int frames = argc > framesArgument ? std::max(1, std::atoi(argv[framesArgument])) : 600;
+    const int openings = argc > framesArgument + 1 ? std::max(20, std::atoi(argv[framesArgument + 1])) : 100;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ZELKO_NO_MESSAGEBOX", "1", 1);
@@ -169,7 +204,8 @@ int main(int argc, char** argv)
     }
     GfxManagement& gfx = *application->GetGfx();
     if (throughMenus) {
-        const bool ran = RunThroughMenus(*application, gfx, frames);
+        const bool ran =
+            RunThroughMenus(*application, gfx, frames) && ReopenDemo(*application, gfx, openings);
         Close(*application, std::move(window), tree);
         return ran ? 0 : 1;
     }

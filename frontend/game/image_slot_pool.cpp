@@ -60,6 +60,13 @@ bool ImageSlotPool::HasFreeSlot() const
     return FirstFreeSlot() >= 0;
 }
 
+int ImageSlotPool::SlotsInUse() const
+{
+    int count = 0;
+    for (const ImageSlot& slot : slots_) count += slot.inUse != 0;
+    return count;
+}
+
 ImageLoad ImageSlotPool::LoadImageSlot(const char* path, int slot)
 {
     return Load(path, slot, true);

@@ -36,6 +36,7 @@ public:
     // The first slot by index that is not in use, now in use; -1 when all are taken.
     [[nodiscard]] int TakeSlot();
     bool HasFreeSlot() const;
+    int SlotsInUse() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
     // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read
     // or decoded, or one whose header does not hold together (picture_header.h) shows "This is not a valid

@@ -84,10 +84,3 @@ std::string DialogScript(const TemporaryTree& tree, const std::string& lines)
     WriteText(path, lines);
     return "script:" + path;
 }
-
-int LayoutFixture::SlotsInUse() const
-{
-    int count = 0;
-    for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) count += pool[slot].inUse;
-    return count;
-}

@@ -65,5 +65,5 @@ struct LayoutFixture {
     {
         WriteBytes(folder + name, Encode(picture, format, bpp));
     }
-    int SlotsInUse() const;
+    int SlotsInUse() const { return pool.SlotsInUse(); }
 };

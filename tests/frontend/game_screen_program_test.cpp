@@ -1,25 +1,23 @@
 // The game screen in the whole program: the demo layout opened from the main menu and the picker, run and left,
 // in a copy of the run tree.
+#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <link.h>
 
-#include <algorithm>
-#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frontend/app/application.h"
+#include "frontend/engine/texture_cache.h"
 #include "frontend/game/layout_package.h"
+#include "frontend/screens/gfx_management.h"
+#include "frontend/screens/offline_game.h"
 #include "frontend/screens/screen_state.h"
 #include "platform/window.h"
-
-#include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
-#endif
 #include "program_runner.h"
 #include "program_script.h"
 #include "tests/library/test_files.h"
@@ -82,23 +80,6 @@ TEST(GameScreenProgram, AMissingSoundRomFailsTheOpeningAndLeavesTheRamUnchanged)
     EXPECT_EQ(ReadBytes(layout + "TestCmp2.tst"), package);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the address sanitizer freed memory waits in its quarantine and stays resident: count the live heap.
-long MemoryInUseKilobytes()
-{
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
-}
-#else
-long MemoryInUseKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-#endif
-
 // The program's application object in this process, in a copy of the run tree, with a small window (so that
 // the loading frames are quick).
 class InProcessProgram : public testing::Test {
@@ -135,26 +116,63 @@ protected:
     GfxManagement* gfx = nullptr;
 };
 
-// Opening and leaving the demo layout again and again in one run keeps the memory it takes: each opening gets
-// a fresh machine and everything of the last one is released.
-TEST_F(InProcessProgram, OpeningAndLeavingTheDemoLayoutAHundredTimesTakesNoMoreMemory)
+// What is alive in the program: the textures of its texture cache, the game screen's image slots in use (none
+// on another screen) and the copies of the core library loaded in the process.
+struct Alive {
+    size_t textures = 0;
+    int imageSlots = 0;
+    int coreLibraries = 0;
+    bool operator==(const Alive&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Alive& alive)
 {
-    // Counted with the layout open, when one opening's pictures are alive. The software renderer gives back a
-    // closed layout's large pictures at a time of its own, sometimes only after the next layout has opened, so
-    // one opening may count two layouts' pictures: the least of ten openings is what a leak would raise.
-    long settled = LONG_MAX, last = LONG_MAX;
-    for (int opening = 1; opening <= 100; ++opening) {
+    return out << alive.textures << " textures, " << alive.imageSlots << " image slots, "
+               << alive.coreLibraries << " core libraries";
+}
+
+int LoadedCoreLibraries()
+{
+    int count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (fs::path(info->dlpi_name).filename() == "libVantrel.so") ++*static_cast<int*>(data);
+            return 0;
+        },
+        &count);
+    return count;
+}
+
+Alive AliveIn(GfxManagement& gfx)
+{
+    Alive alive{SharedTextures().LiveCount(), 0, LoadedCoreLibraries()};
+    if (auto* game = dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()))
+        alive.imageSlots = game->ImageSlots().SlotsInUse();
+    return alive;
+}
+
+// Opening and leaving the demo layout again and again in one run leaves nothing of an opening alive: every
+// opening holds what the first held, and after every leaving what is alive is what the main menu held before
+// the first opening.
+TEST_F(InProcessProgram, AnOpeningOfTheDemoLayoutLeavesNothingAliveOnceLeft)
+{
+    const Alive onTheMenu = AliveIn(*gfx);
+    EXPECT_EQ(onTheMenu.coreLibraries, 0);
+    Alive firstOpen;
+    for (int opening = 1; opening <= 3; ++opening) {
         gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
         ASSERT_EQ(gfx->State(), screen_state::kOfflineGame) << opening;
         for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
-        if (opening > 5 && opening <= 15) settled = std::min(settled, MemoryInUseKilobytes());
-        if (opening > 90) last = std::min(last, MemoryInUseKilobytes());
+        const Alive open = AliveIn(*gfx);
+        if (opening == 1) firstOpen = open;
+        EXPECT_EQ(open, firstOpen) << "opening " << opening;
         ASSERT_TRUE(gfx->SetState(screen_state::kMainMenu));
         ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
+        EXPECT_EQ(AliveIn(*gfx), onTheMenu) << "after opening " << opening;
     }
-    EXPECT_LT(last - settled, 32 * 1024) << "kB more in openings 91 to 100 than in openings 6 to 15";
-    std::printf("memory with the layout open: openings 6 to 15 at least %ld kB, 91 to 100 at least %ld kB\n",
-                settled, last);
+    EXPECT_EQ(firstOpen.coreLibraries, 1);
+    EXPECT_EQ(firstOpen.imageSlots, 0) << "the opening gives back the slot of each picture it has read";
+    EXPECT_GT(firstOpen.textures, onTheMenu.textures) << "the layout's pictures are textures of the cache";
 }
 
 // A window closed while the layout loads is taken from the queue by a loading frame, kept, and ends the program
