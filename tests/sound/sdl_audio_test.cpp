@@ -36,12 +36,16 @@ protected:
         std::filesystem::remove(path);
     }
 
-    // Waits until the device has played the queue, then closes it and reads the frames it wrote.
+    // Waits until the device has taken the whole queue (with a deadline generous enough for a loaded machine),
+    // then closes it and reads the frames it wrote: closing waits for the device's thread, which writes the
+    // last frames it took before it ends.
     std::vector<int16_t> PlayedFrames()
     {
-        for (int i = 0; i < 500 && out.QueuedBytes() > 0; ++i)
+        out.SetFrequency(0);  // at the device's own rate the queue is counted in whole device frames
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (out.QueuedBytes() > 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(out.QueuedBytes(), 0u) << "the device did not play the queue";
         out.Close();
         std::ifstream file(path, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
