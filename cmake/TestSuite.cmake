@@ -14,19 +14,23 @@ function(add_test_suite target)
   endif()
 endfunction()
 
-# add_test_cases(TARGET [TIMEOUT seconds] [ENVIRONMENT VAR=value ...])
+# add_test_cases(TARGET [TIMEOUT seconds] [ENVIRONMENT VAR=value])
 # Registers each case of a GoogleTest program as a CTest test of its own, "TARGET.Suite.Case", with its own
 # time limit, so that CTest runs them side by side: for programs whose cases are long (whole-program runs).
-# The cases are listed when CTest starts, so the build never runs the program.
+# The cases are listed when CTest starts, so the build never runs the program. The listing passes the
+# properties on as a plain list, so it takes one environment variable only.
 include(GoogleTest)
 function(add_test_cases target)
-  cmake_parse_arguments(S "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(S "" "TIMEOUT;ENVIRONMENT" "" ${ARGN})
+  if(S_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_test_cases(${target}): unexpected arguments ${S_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT S_TIMEOUT)
     set(S_TIMEOUT 900)
   endif()
   set(properties TIMEOUT ${S_TIMEOUT})
   if(S_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${S_ENVIRONMENT}")
+    list(APPEND properties ENVIRONMENT ${S_ENVIRONMENT})
   endif()
   gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
     PROPERTIES ${properties})
