@@ -101,11 +101,39 @@ private:
     size_t used_ = 0;
 };
 
+bool SidesFit(uint32_t width, uint32_t height)
+{
+    return width != 0 && height != 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// The signature and the IHDR chunk: 8-bit RGBA (colour type 6) or 1-bit palette (3); deflate, adaptive
+// filters, no interlace.
+std::vector<uint8_t> FileStart(uint32_t width, uint32_t height, uint8_t depth, uint8_t colourType)
+{
+    std::vector<uint8_t> file(kSignature, kSignature + sizeof kSignature);
+    std::vector<uint8_t> header;
+    PutBig32(header, width);
+    PutBig32(header, height);
+    header.insert(header.end(), {depth, colourType, 0, 0, 0});
+    PutChunk(file, "IHDR", header.data(), header.size());
+    return file;
+}
+
+// The deflated rows in IDAT chunks, then IEND.
+void FileEnd(std::vector<uint8_t>& file, const RowDeflater& deflater)
+{
+    // A chunk holds less than 2 GiB; large pictures take several.
+    constexpr size_t kChunkBytes = size_t(1) << 30;
+    for (size_t start = 0; start < deflater.Size(); start += kChunkBytes)
+        PutChunk(file, "IDAT", deflater.Data() + start, std::min(kChunkBytes, deflater.Size() - start));
+    PutChunk(file, "IEND", nullptr, 0);
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodePng(uint32_t width, uint32_t height, const BgraRowSource& row)
 {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return {};
+    if (!SidesFit(width, height)) return {};
     const size_t rowBytes = size_t(width) * 4;
     // Each row: the Sub filter byte, then RGBA bytes stored as the difference to the pixel on the left.
     std::vector<uint8_t> rgba(rowBytes);
@@ -125,19 +153,24 @@ std::vector<uint8_t> EncodePng(uint32_t width, uint32_t height, const BgraRowSou
         for (size_t i = 4; i < rowBytes; ++i) filtered[1 + i] = uint8_t(rgba[i] - rgba[i - 4]);
         if (!deflater.Add(filtered.data(), filtered.size(), y + 1 == height)) return {};
     }
+    std::vector<uint8_t> file = FileStart(width, height, 8, 6);
+    FileEnd(file, deflater);
+    return file;
+}
 
-    std::vector<uint8_t> file(kSignature, kSignature + sizeof kSignature);
-    std::vector<uint8_t> header;
-    PutBig32(header, width);
-    PutBig32(header, height);
-    header.insert(header.end(),
-                  {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, adaptive filters, no interlace
-    PutChunk(file, "IHDR", header.data(), header.size());
-    // A chunk holds less than 2 GiB; large pictures take several.
-    constexpr size_t kChunkBytes = size_t(1) << 30;
-    for (size_t start = 0; start < deflater.Size(); start += kChunkBytes)
-        PutChunk(file, "IDAT", deflater.Data() + start, std::min(kChunkBytes, deflater.Size() - start));
-    PutChunk(file, "IEND", nullptr, 0);
+std::vector<uint8_t> EncodeOneColourPng(uint32_t width, uint32_t height, const uint8_t bgra[4])
+{
+    if (!SidesFit(width, height)) return {};
+    // Each row: filter byte 0 (none), then the 1-bit indices, all 0.
+    const std::vector<uint8_t> row(1 + (size_t(width) + 7) / 8, 0);
+    RowDeflater deflater;
+    for (uint32_t y = 0; y < height; ++y)
+        if (!deflater.Add(row.data(), row.size(), y + 1 == height)) return {};
+    std::vector<uint8_t> file = FileStart(width, height, 1, 3);
+    const uint8_t rgb[3] = {bgra[2], bgra[1], bgra[0]};
+    PutChunk(file, "PLTE", rgb, sizeof rgb);
+    if (bgra[3] != 0xFF) PutChunk(file, "tRNS", &bgra[3], 1);
+    FileEnd(file, deflater);
     return file;
 }
 

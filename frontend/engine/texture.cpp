@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include <array>
 #include <cstring>
 
 #include "frontend/pictures/picture_file.h"
@@ -25,23 +26,30 @@ bool Texture::LoadFromFile(const std::string& path)
 {
     PictureHeader header;
     FIBITMAP* pixels = nullptr;
+    std::array<uint8_t, 4> colour{};
     // Decoded top-down, as the texture wants its rows.
-    if (LoadPicture(path, kProgramArtFormats, true, header, pixels) != PictureLoad::kLoaded) return false;
-    const int width = int(header.width), height = int(header.height);
+    const PictureLoad load = LoadPicture(path, kProgramArtFormats, true, header, pixels, &colour);
+    if (load == PictureLoad::kOneColour) return CreateOneColour(header, colour.data());
+    if (load != PictureLoad::kLoaded) return false;
     const uint8_t* bits = FreeImage_GetBits(pixels);
     bool created = false;
     if (FreeImage_GetPitch(pixels) == header.width * 4) {
-        if (OneColour(bits, size_t(width) * size_t(height))) {
-            // Sampled anywhere, one texel gives what the whole picture would (a blank 4096 x 4096 lamp layer
-            // would take 64 MiB); the texture keeps the picture's size.
-            created = CreateFromPixels(1, 1, bits);
-            if (created) width_ = width, height_ = height;
-        } else {
-            created = CreateFromPixels(width, height, bits);
-        }
+        created = OneColour(bits, size_t(header.width) * header.height)
+                      ? CreateOneColour(header, bits)
+                      : CreateFromPixels(int(header.width), int(header.height), bits);
     }
     GiveBackBitmap(pixels);
     return created;
+}
+
+bool Texture::CreateOneColour(const PictureHeader& header, const uint8_t* bgra)
+{
+    // Sampled anywhere, one texel gives what the whole picture would (a blank 4096 x 4096 lamp layer would take
+    // 64 MiB); the texture keeps the picture's size.
+    if (!CreateFromPixels(1, 1, bgra)) return false;
+    width_ = int(header.width);
+    height_ = int(header.height);
+    return true;
 }
 
 bool Texture::CreateFromPixels(int width, int height, const uint8_t* bgra)

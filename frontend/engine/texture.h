@@ -8,6 +8,8 @@
 
 #include "platform/gl.h"
 
+struct PictureHeader;
+
 // One GL texture made from an image file or from pixels. Files are read by the program's one picture reader
 // (frontend/pictures/): PNG, BMP, PSD or DDS told by content, the header checked before anything is decoded.
 // Row 0 of the image is texture v = 0: the image's top row shows at the top of a quad. A picture of one
@@ -39,6 +41,8 @@ public:
     int Height() const { return height_; }
 
 private:
+    // One texel of `bgra` for a picture of that one colour.
+    bool CreateOneColour(const PictureHeader& header, const uint8_t* bgra);
     void TakeFrom(Texture& other) noexcept
     {
         id_ = std::exchange(other.id_, 0);

@@ -31,9 +31,9 @@ enum class PictureDecode {
     kNotConverted,  // it decodes, but not to 32 bits
 };
 
-// Decodes `file` into `target`, which holds header.width x header.height pixels. PNG files as the program writes
-// them are read by libpng straight into the target; other PNG and BMP files by FreeImage, PSD files by
-// stb_image, DDS files here. Every pixel of the target is written when the result is kDecoded.
+// Decodes `file` into `target`, which holds header.width x header.height pixels. Plain PNG files (the program
+// writes them so) are read by libpng straight into the target; other PNG and BMP files by FreeImage, PSD files
+// by stb_image, DDS files here. Every pixel of the target is written when the result is kDecoded.
 PictureDecode DecodePicture(std::span<const uint8_t> file, const PictureHeader& header,
                             const PixelTarget& target, PictureDetails& details);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/files/safe_file.h"
+#include "frontend/pictures/plain_png_reader.h"
 #include "frontend/pictures/spare_bitmaps.h"
 
 namespace {
@@ -28,11 +29,17 @@ bool ReadPictureHeader(const std::string& path, PictureFormats accepted, Picture
 }
 
 PictureLoad LoadPicture(const std::string& path, PictureFormats accepted, bool topDown, PictureHeader& header,
-                        FIBITMAP*& bitmap)
+                        FIBITMAP*& bitmap, std::array<uint8_t, 4>* oneColour)
 {
     bitmap = nullptr;
     std::vector<uint8_t> bytes;
     if (!ReadChecked(path, accepted, bytes, header)) return PictureLoad::kRefused;
+    if (oneColour != nullptr) {
+        if (const std::optional<std::array<uint8_t, 4>> colour = PlainPaletteOneColour(bytes, header)) {
+            *oneColour = *colour;
+            return PictureLoad::kOneColour;
+        }
+    }
     FIBITMAP* pixels = TakeBitmap(header.width, header.height);
     if (pixels == nullptr) return PictureLoad::kNotDecoded;
     const PixelTarget target{FreeImage_GetBits(pixels), FreeImage_GetPitch(pixels), !topDown, header.height};

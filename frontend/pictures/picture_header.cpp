@@ -103,7 +103,10 @@ std::optional<PictureHeader> CheckPng(const Fields& f)
             idatBytes += length;
         } else if (f.Matches(at + 4, "IEND")) {
             ended = true;
-        } else {
+        } else if (f.Matches(at + 4, "tRNS")) {
+            // FreeImage leaves greys of fewer than 8 bits opaque: their clear grey stays its own to read.
+            plain = plain && !(colourType == 0 && depth < 8);
+        } else if (!f.Matches(at + 4, "PLTE")) {
             plain = false;
         }
         at += 12 + size_t(length);
@@ -112,7 +115,8 @@ std::optional<PictureHeader> CheckPng(const Fields& f)
     const uint64_t rawBytes =
         uint64_t(header.height) * (1 + RowBytes(header.width, uint64_t(depth) * PngChannels(colourType)));
     if (idatBytes == 0 || idatBytes * kMaxDeflateRatio < rawBytes) return std::nullopt;
-    header.plainPng = plain && header.rgba8;
+    header.plainPng = plain && depth <= 8;
+    header.palette = colourType == 3;
     return header;
 }
 

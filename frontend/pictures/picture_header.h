@@ -30,8 +30,12 @@ struct PictureHeader {
     // The file's pixels are 8-bit colours with alpha, as a 32-bit picture keeps them (a PNG of colour type 6 and
     // depth 8; a DDS with alpha).
     bool rgba8 = false;
-    // A PNG of nothing but IHDR, IDAT and IEND chunks, not interlaced (what the program's PNG writer makes).
+    // A PNG of at most 8 bits a channel, not interlaced, with nothing but IHDR, PLTE, tRNS, IDAT and IEND
+    // chunks: no colour space, gamma or resolution that a decoder could read its own way (the program's PNG
+    // writer makes such files); not a grey of fewer than 8 bits with a clear grey, which FreeImage reads opaque.
     bool plainPng = false;
+    // A PNG of palette indices.
+    bool palette = false;
 };
 
 // The header of `file` when it is a picture of one of the `accepted` formats whose header holds together:

@@ -1,16 +1,22 @@
-// The demo layout's pictures in the run tree: every image the game screen loads, at its size; the cabinet
-// clear where the game draws reels, displays, digits and meters, its lit picture differing only at lamps and
-// its lamp map following the editor's rule, the other lamp layers whole and empty; bands whose cells put the
-// program's stop on the win line; display segments in the display's bit order; and a loading screen whose bar
-// slot is where the machine file says.
+// The demo layout's pictures in the run tree: every image the game screen loads, at its size and as a 32-bit
+// picture; the cabinet clear where the game draws reels, displays, digits and meters, its lit picture
+// differing only at lamps and its lamp map following the editor's rule, the other lamp layers whole and empty;
+// bands whose cells put the program's stop on the win line; display segments in the display's bit order; and a
+// loading screen whose bar slot is where the machine file says.
+#include <array>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/files/safe_file.h"
 #include "demo_placement.h"
+#include "frontend/pictures/picture_file.h"
+#include "frontend/pictures/plain_png_reader.h"
+#include "frontend/pictures/spare_bitmaps.h"
 #include "image_reader.h"
 
 namespace {
@@ -47,20 +53,29 @@ std::vector<std::string> layoutImageNames()
     return names;
 }
 
-TEST(DemoLayout, HoldsEveryImageAs32BitPng)
+// Each is a PNG that the program's picture reader loads as a 32-bit picture of its size.
+TEST(DemoLayout, HoldsEveryImageAsAPngThatLoadsAt32Bits)
 {
     const std::vector<std::string> names = layoutImageNames();
     EXPECT_EQ(names.size(), 2u + 88u + 1u + 8u);  // loading screen, load order, meter digits, lamp maps
     for (const std::string& name : names) {
-        const LoadedImage image = load(name);
-        EXPECT_EQ(image.format, FIF_PNG) << name;
-        EXPECT_EQ(image.bitsPerPixel, 32) << name;
+        PictureHeader header;
+        FIBITMAP* bitmap = nullptr;
+        ASSERT_EQ(LoadPicture(folder + name, kLayoutPictureFormats, false, header, bitmap),
+                  PictureLoad::kLoaded)
+            << name;
+        EXPECT_EQ(header.format, PictureFormat::Png) << name;
+        EXPECT_EQ(FreeImage_GetBPP(bitmap), 32u) << name;
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), header.width) << name;
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), header.height) << name;
         // The lamp layers, their maps and the unlit cabinet are whole, as the editor's lamp tools need them.
         if (name.rfind("Lamps", 0) == 0) {
-            EXPECT_EQ(image.width, kLayoutSize) << name;
-            EXPECT_EQ(image.height, kLayoutSize) << name;
+            EXPECT_EQ(header.width, uint32_t(kLayoutSize)) << name;
+            EXPECT_EQ(header.height, uint32_t(kLayoutSize)) << name;
         }
+        GiveBackBitmap(bitmap);
     }
+    ReleaseSpareBitmaps();
     const LoadedImage band = load("Band0.png");
     EXPECT_EQ(band.width, kBandWidth);
     EXPECT_EQ(band.height, kBandHeight);
@@ -146,11 +161,23 @@ TEST(DemoLayout, LitPictureDiffersOnlyAtLampsAndTheMapMarksExactlyThat)
         EXPECT_GT(litPixels[i], 0) << "lamp rectangle " << i << " never lights";
 }
 
+// The colour that the picture reader tells from a palette picture's indices, without expanding it.
+std::optional<std::array<uint8_t, 4>> oneColourOf(const std::string& name)
+{
+    std::vector<uint8_t> bytes;
+    if (!files::ReadRegularFile(folder + name, kMaxPictureFileBytes, bytes)) return std::nullopt;
+    const std::optional<PictureHeader> header = CheckPictureHeader(bytes, kLayoutPictureFormats);
+    return header ? PlainPaletteOneColour(bytes, *header) : std::nullopt;
+}
+
 // Only layer 0 holds lamps: every other layer lights nothing (clear) and its map has no lamp pixel (opaque
-// black).
+// black). Both are palettes of that one colour, which the game screen takes without expanding 64 MiB of pixels.
 TEST(DemoLayout, TheOtherLampLayersAreEmpty)
 {
     for (int n = 1; n < 8; ++n) {
+        EXPECT_EQ(oneColourOf("LampsOn" + std::to_string(n) + ".png"), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(oneColourOf("LampsMap" + std::to_string(n) + ".png"),
+                  (std::array<uint8_t, 4>{0, 0, 0, 255}));
         const LoadedImage on = load("LampsOn" + std::to_string(n) + ".png"),
                           map = load("LampsMap" + std::to_string(n) + ".png");
         ASSERT_EQ(on.width, kLayoutSize);

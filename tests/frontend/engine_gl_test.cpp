@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/png_writer.h"
+#include "core/files/safe_file.h"
 #include "frontend/engine/bitmap.h"
 #include "frontend/engine/input.h"
 #include "frontend/engine/context_drawing.h"
@@ -20,6 +22,7 @@
 #include "frontend/engine/outline_frame.h"
 #include "frontend/engine/text.h"
 #include "frontend/engine/texture_cache.h"
+#include "frontend/pictures/spare_bitmaps.h"
 #include "frontend/render/disc_reel_shader.h"
 #include "frontend/render/lamp_array_shader.h"
 #include "frontend/render/meters.h"
@@ -455,6 +458,34 @@ TEST_F(Widgets, APictureOfOneColourTakesOneTexelAndDrawsAsTheWholePicture)
     Bitmap bitmap;
     ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, file.c_str(), 64, 32));
     ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 10, 10, 0.25f, 0.75f, 0.1f, 0.9f, 40, 20, 0, 0));
+    DrawTextured(bitmap, bitmap.GetTexture());
+    EXPECT_PIXEL(12, 12, kBlue);
+    EXPECT_PIXEL(48, 28, kBlue);
+    bitmap.Shutdown();
+}
+
+// A palette picture of one colour (the demo's blank lamp layers) is taken as that colour from its indices: no
+// buffer of the picture's size is made for it, and it draws as the whole picture would.
+TEST_F(Widgets, APalettePictureOfOneColourIsTakenWithoutExpandingIt)
+{
+    const std::string file = root + "/blank-layer.png";
+    constexpr uint8_t kBlueBgra[4] = {255, 0, 0, 255};
+    const std::vector<uint8_t> png = files::EncodeOneColourPng(2048, 1024, kBlueBgra);
+    ASSERT_TRUE(files::ReplaceFile(file, png.data(), png.size()));
+    ReleaseSpareBitmaps();
+    Bitmap bitmap;
+    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, file.c_str(), 2048, 1024));
+    EXPECT_EQ(SpareBitmapCount(), 0u) << "a 2048 x 1024 buffer was made and kept";
+    const Texture& texture = *bitmap.GetTexture();
+    EXPECT_EQ(texture.Width(), 2048);
+    EXPECT_EQ(texture.Height(), 1024);
+    GLint texels[2] = {};
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texels[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texels[1]);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(texels[0] * texels[1], 1);
+    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 10, 10, 0, 1, 0, 1, 40, 20, 0, 0));
     DrawTextured(bitmap, bitmap.GetTexture());
     EXPECT_PIXEL(12, 12, kBlue);
     EXPECT_PIXEL(48, 28, kBlue);

@@ -15,9 +15,7 @@ namespace {
 
 std::vector<uint8_t> uniformPng(uint32_t side, const std::array<uint8_t, 4>& bgra)
 {
-    std::vector<uint8_t> row(size_t(side) * 4);
-    for (size_t i = 0; i < row.size(); ++i) row[i] = bgra[i % 4];
-    std::vector<uint8_t> png = files::EncodePng(side, side, [&](uint32_t) { return row.data(); });
+    std::vector<uint8_t> png = files::EncodeOneColourPng(side, side, bgra.data());
     if (png.empty()) throw std::runtime_error("cannot compress an empty lamp layer");
     return png;
 }
