@@ -71,6 +71,7 @@
     X(PFNGLSTENCILOPSEPARATEPROC, glStencilOpSeparate)             \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                           \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
+    X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D)                     \
     X(PFNGLUNIFORM1IPROC, glUniform1i)                             \
     X(PFNGLUNIFORMBLOCKBINDINGPROC, glUniformBlockBinding)         \
     X(PFNGLUNMAPBUFFERPROC, glUnmapBuffer)                         \
@@ -148,6 +149,7 @@ ZELKO_GL_FUNCTIONS(ZELKO_GL_DECLARE)
 #define glStencilOpSeparate       zelko_glStencilOpSeparate
 #define glTexImage2D              zelko_glTexImage2D
 #define glTexParameteri           zelko_glTexParameteri
+#define glTexSubImage2D           zelko_glTexSubImage2D
 #define glUniform1i               zelko_glUniform1i
 #define glUniformBlockBinding     zelko_glUniformBlockBinding
 #define glUnmapBuffer             zelko_glUnmapBuffer

@@ -2,21 +2,34 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "frontend/pictures/picture_file.h"
+#include "frontend/pictures/plain_png_reader.h"
 #include "frontend/pictures/spare_bitmaps.h"
 
 namespace {
 
-// Every pixel of the picture the same as the first.
-bool OneColour(const uint8_t* bgra, size_t pixels)
+// Rows of a plain PNG are decoded about this many bytes at a time.
+constexpr size_t kBandBytes = size_t(1) << 20;
+
+// The band the rows are decoded into, kept from picture to picture (window thread only).
+std::vector<uint8_t>& BandBuffer()
 {
-    uint32_t first = 0;
-    std::memcpy(&first, bgra, 4);
-    for (size_t i = 1; i < pixels; ++i)
-        if (std::memcmp(bgra + i * 4, &first, 4) != 0) return false;
+    static std::vector<uint8_t> band;
+    return band;
+}
+
+// Every one of `pixels` BGRA pixels is `colour`.
+bool AllPixelsAre(const uint8_t* bgra, size_t pixels, const uint8_t* colour)
+{
+    uint32_t wanted = 0;
+    std::memcpy(&wanted, colour, 4);
+    for (size_t i = 0; i < pixels; ++i)
+        if (std::memcmp(bgra + i * 4, &wanted, 4) != 0) return false;
     return true;
 }
 
@@ -24,22 +37,61 @@ bool OneColour(const uint8_t* bgra, size_t pixels)
 
 bool Texture::LoadFromFile(const std::string& path)
 {
-    PictureHeader header;
+    CheckedPicture picture;
+    if (!ReadCheckedPicture(path, kProgramArtFormats, picture)) return false;
+    const PictureHeader& header = picture.header;
+    if (const std::optional<std::array<uint8_t, 4>> colour = PlainPaletteOneColour(picture.bytes, header))
+        return CreateOneColour(header, colour->data());
+    if (header.plainPng) return LoadInBands(picture);
     FIBITMAP* pixels = nullptr;
-    std::array<uint8_t, 4> colour{};
     // Decoded top-down, as the texture wants its rows.
-    const PictureLoad load = LoadPicture(path, kProgramArtFormats, true, header, pixels, &colour);
-    if (load == PictureLoad::kOneColour) return CreateOneColour(header, colour.data());
-    if (load != PictureLoad::kLoaded) return false;
+    if (DecodeToBitmap(picture, true, pixels) != PictureLoad::kLoaded) return false;
     const uint8_t* bits = FreeImage_GetBits(pixels);
     bool created = false;
     if (FreeImage_GetPitch(pixels) == header.width * 4) {
-        created = OneColour(bits, size_t(header.width) * header.height)
+        created = AllPixelsAre(bits, size_t(header.width) * header.height, bits)
                       ? CreateOneColour(header, bits)
                       : CreateFromPixels(int(header.width), int(header.height), bits);
     }
     GiveBackBitmap(pixels);
     return created;
+}
+
+bool Texture::LoadInBands(const CheckedPicture& picture)
+{
+    const PictureHeader& header = picture.header;
+    const size_t pitch = size_t(header.width) * 4;
+    const uint32_t bandRows = uint32_t(std::clamp<size_t>(kBandBytes / pitch, 1, header.height));
+    std::vector<uint8_t>& band = BandBuffer();
+    if (band.size() < pitch * bandRows) band.resize(pitch * bandRows);
+    std::array<uint8_t, 4> first{};
+    // Until a band holds another colour than the first pixel's, no texture is made: a picture of one colour
+    // ends as one texel.
+    bool oneColour = true;
+    auto hand = [&](uint32_t firstRow, uint32_t rows) {
+        if (firstRow == 0) std::memcpy(first.data(), band.data(), 4);
+        if (oneColour && AllPixelsAre(band.data(), size_t(rows) * header.width, first.data())) return true;
+        if (!oneColour) return Upload(firstRow, rows, band.data());
+        oneColour = false;
+        // The rows before this band were all of the first colour.
+        if (!Allocate(int(header.width), int(header.height), nullptr) || !Upload(firstRow, rows, band.data()))
+            return false;
+        for (size_t at = 0; at < size_t(bandRows) * header.width; ++at)
+            std::memcpy(band.data() + at * 4, first.data(), 4);
+        for (uint32_t row = 0; row < firstRow; row += bandRows)
+            if (!Upload(row, std::min(bandRows, firstRow - row), band.data())) return false;
+        return true;
+    };
+    const bool decoded = DecodePlainPngRows(picture.bytes, header, [&](uint32_t y) -> uint8_t* {
+        if (y > 0 && y % bandRows == 0 && !hand(y - bandRows, bandRows)) return nullptr;
+        return band.data() + size_t(y % bandRows) * pitch;
+    });
+    const uint32_t lastBand = (header.height - 1) / bandRows * bandRows;
+    if (!decoded || !hand(lastBand, header.height - lastBand)) {
+        Release();
+        return false;
+    }
+    return oneColour ? CreateOneColour(header, first.data()) : Finished();
 }
 
 bool Texture::CreateOneColour(const PictureHeader& header, const uint8_t* bgra)
@@ -54,6 +106,11 @@ bool Texture::CreateOneColour(const PictureHeader& header, const uint8_t* bgra)
 
 bool Texture::CreateFromPixels(int width, int height, const uint8_t* bgra)
 {
+    return Allocate(width, height, bgra) && Finished();
+}
+
+bool Texture::Allocate(int width, int height, const uint8_t* bgra)
+{
     Release();
     if (width <= 0 || height <= 0) return false;
     glGenTextures(1, &id_);
@@ -66,11 +123,24 @@ bool Texture::CreateFromPixels(int width, int height, const uint8_t* bgra)
     glBindTexture(GL_TEXTURE_2D, 0);
     width_ = width;
     height_ = height;
-    if (glGetError() != GL_NO_ERROR) {
-        Release();
-        return false;
-    }
     return true;
+}
+
+bool Texture::Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra)
+{
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(firstRow), width_, GLsizei(rows), GL_BGRA, GL_UNSIGNED_BYTE,
+                    bgra);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
+}
+
+bool Texture::Finished()
+{
+    if (glGetError() == GL_NO_ERROR) return true;
+    Release();
+    return false;
 }
 
 void Texture::Release()

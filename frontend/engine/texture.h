@@ -8,6 +8,7 @@
 
 #include "platform/gl.h"
 
+struct CheckedPicture;
 struct PictureHeader;
 
 // One GL texture made from an image file or from pixels. Files are read by the program's one picture reader
@@ -41,8 +42,16 @@ public:
     int Height() const { return height_; }
 
 private:
+    // A plain PNG decoded a band of rows at a time and handed to the texture band by band: no buffer of the
+    // picture's size is made.
+    bool LoadInBands(const CheckedPicture& picture);
     // One texel of `bgra` for a picture of that one colour.
     bool CreateOneColour(const PictureHeader& header, const uint8_t* bgra);
+    // A new texture of that size, of those top-down rows or, without them, to be filled by Upload; Finished
+    // then tells whether the GL made it all (otherwise the texture is released).
+    bool Allocate(int width, int height, const uint8_t* bgra);
+    bool Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra);
+    bool Finished();
     void TakeFrom(Texture& other) noexcept
     {
         id_ = std::exchange(other.id_, 0);

@@ -2,49 +2,45 @@
 
 #include <FreeImage.h>
 
-#include <vector>
-
 #include "core/files/safe_file.h"
-#include "frontend/pictures/plain_png_reader.h"
 #include "frontend/pictures/spare_bitmaps.h"
 
-namespace {
-
-bool ReadChecked(const std::string& path, PictureFormats accepted, std::vector<uint8_t>& bytes,
-                 PictureHeader& header)
+bool ReadCheckedPicture(const std::string& path, PictureFormats accepted, CheckedPicture& picture)
 {
-    if (path.empty() || !files::ReadRegularFile(path, kMaxPictureFileBytes, bytes)) return false;
-    const std::optional<PictureHeader> checked = CheckPictureHeader(bytes, accepted);
+    if (path.empty() || !files::ReadRegularFile(path, kMaxPictureFileBytes, picture.bytes)) return false;
+    const std::optional<PictureHeader> checked = CheckPictureHeader(picture.bytes, accepted);
     if (!checked) return false;
-    header = *checked;
+    picture.header = *checked;
     return true;
 }
 
-}  // namespace
-
 bool ReadPictureHeader(const std::string& path, PictureFormats accepted, PictureHeader& header)
 {
-    std::vector<uint8_t> bytes;
-    return ReadChecked(path, accepted, bytes, header);
+    CheckedPicture picture;
+    if (!ReadCheckedPicture(path, accepted, picture)) return false;
+    header = picture.header;
+    return true;
 }
 
 PictureLoad LoadPicture(const std::string& path, PictureFormats accepted, bool topDown, PictureHeader& header,
-                        FIBITMAP*& bitmap, std::array<uint8_t, 4>* oneColour)
+                        FIBITMAP*& bitmap)
 {
     bitmap = nullptr;
-    std::vector<uint8_t> bytes;
-    if (!ReadChecked(path, accepted, bytes, header)) return PictureLoad::kRefused;
-    if (oneColour != nullptr) {
-        if (const std::optional<std::array<uint8_t, 4>> colour = PlainPaletteOneColour(bytes, header)) {
-            *oneColour = *colour;
-            return PictureLoad::kOneColour;
-        }
-    }
+    CheckedPicture picture;
+    if (!ReadCheckedPicture(path, accepted, picture)) return PictureLoad::kRefused;
+    header = picture.header;
+    return DecodeToBitmap(picture, topDown, bitmap);
+}
+
+PictureLoad DecodeToBitmap(const CheckedPicture& picture, bool topDown, FIBITMAP*& bitmap)
+{
+    bitmap = nullptr;
+    const PictureHeader& header = picture.header;
     FIBITMAP* pixels = TakeBitmap(header.width, header.height);
     if (pixels == nullptr) return PictureLoad::kNotDecoded;
     const PixelTarget target{FreeImage_GetBits(pixels), FreeImage_GetPitch(pixels), !topDown, header.height};
     PictureDetails details;
-    const PictureDecode decoded = DecodePicture(bytes, header, target, details);
+    const PictureDecode decoded = DecodePicture(picture.bytes, header, target, details);
     if (decoded != PictureDecode::kDecoded) {
         GiveBackBitmap(pixels);
         return decoded == PictureDecode::kNotConverted ? PictureLoad::kNotConverted

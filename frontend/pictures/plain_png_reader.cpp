@@ -28,6 +28,69 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count)
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// libpng's reader over a file in memory; its errors jump back to the setjmp of the function reading.
+class PngReading {
+public:
+    explicit PngReading(std::span<const uint8_t> file) : reader_{file}
+    {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
+        if (png_ != nullptr) info_ = png_create_info_struct(png_);
+        if (info_ != nullptr) png_set_read_fn(png_, &reader_, ReadFromMemory);
+    }
+    ~PngReading() { png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    bool Ready() const { return info_ != nullptr; }
+    png_structp Png() const { return png_; }
+    png_infop Info() const { return info_; }
+
+private:
+    MemoryReader reader_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+// The IHDR read: true when it states the checked header's picture, not interlaced.
+bool ReadInfo(const PngReading& png, const PictureHeader& header)
+{
+    png_read_info(png.Png(), png.Info());
+    return png_get_image_width(png.Png(), png.Info()) == header.width &&
+           png_get_image_height(png.Png(), png.Info()) == header.height &&
+           png_get_interlace_type(png.Png(), png.Info()) == PNG_INTERLACE_NONE;
+}
+
+// Every form of at most 8 bits a channel as 8-bit BGRA: palettes and greys expanded, a tRNS chunk made alpha,
+// opaque where the file has no alpha.
+void ToBgra(const PngReading& png)
+{
+    png_structp p = png.Png();
+    const int colourType = png_get_color_type(p, png.Info());
+    png_set_expand(p);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(p);
+    if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(p, png.Info(), PNG_INFO_tRNS) == 0)
+        png_set_filler(p, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(p);
+    png_read_update_info(p, png.Info());
+}
+
+// The rows into their destinations, then the rest of the file and its checksums. Under libpng's error jump:
+// nothing here owns anything that a jump would skip.
+bool ReadRows(const PngReading& png, const PictureHeader& header, const RowDestination& rowAt)
+{
+    if (setjmp(png_jmpbuf(png.Png()))) return false;
+    if (!ReadInfo(png, header) || png_get_bit_depth(png.Png(), png.Info()) > 8) return false;
+    ToBgra(png);
+    if (png_get_rowbytes(png.Png(), png.Info()) != size_t(header.width) * 4) return false;
+    for (uint32_t y = 0; y < header.height; ++y) {
+        uint8_t* row = rowAt(y);
+        if (row == nullptr) return false;
+        png_read_row(png.Png(), row, nullptr);
+    }
+    png_read_end(png.Png(), nullptr);
+    return true;
+}
+
 // A byte of `depth`-bit indices that are all `index`.
 uint8_t RepeatedIndex(uint32_t index, uint32_t depth)
 {
@@ -47,34 +110,31 @@ bool RowRepeats(const uint8_t* row, uint32_t width, uint32_t depth, uint8_t patt
 }
 
 // Reads the indices row by row while they are all the same, then the rest of the file as a decoder would; true
-// with `colour` set when the whole picture is that one palette entry. Under libpng's error jump: nothing here
-// owns anything that a jump would skip.
-bool ScanIndices(png_structp png, png_infop info, MemoryReader& reader, std::vector<uint8_t>& row,
-                 const PictureHeader& header, std::array<uint8_t, 4>& colour)
+// with `colour` set when the whole picture is that one palette entry. Under libpng's error jump, as ReadRows.
+bool ScanIndices(const PngReading& png, std::vector<uint8_t>& row, const PictureHeader& header,
+                 std::array<uint8_t, 4>& colour)
 {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_read_fn(png, &reader, ReadFromMemory);
-    png_read_info(png, info);
+    png_structp p = png.Png();
+    png_infop info = png.Info();
+    if (setjmp(png_jmpbuf(p))) return false;
     png_colorp palette = nullptr;
     int entries = 0;
-    if (png_get_image_width(png, info) != header.width || png_get_image_height(png, info) != header.height ||
-        png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_rowbytes(png, info) > row.size() ||
-        png_get_PLTE(png, info, &palette, &entries) == 0)
+    if (!ReadInfo(png, header) || png_get_color_type(p, info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_rowbytes(p, info) > row.size() || png_get_PLTE(p, info, &palette, &entries) == 0)
         return false;
-    const uint32_t depth = png_get_bit_depth(png, info);
-    png_read_row(png, row.data(), nullptr);
+    const uint32_t depth = png_get_bit_depth(p, info);
+    png_read_row(p, row.data(), nullptr);
     const uint32_t index = row[0] >> (8 - depth);
     const uint8_t pattern = RepeatedIndex(index, depth);
     if (index >= uint32_t(entries) || !RowRepeats(row.data(), header.width, depth, pattern)) return false;
     for (uint32_t y = 1; y < header.height; ++y) {
-        png_read_row(png, row.data(), nullptr);
+        png_read_row(p, row.data(), nullptr);
         if (!RowRepeats(row.data(), header.width, depth, pattern)) return false;
     }
-    png_read_end(png, nullptr);  // the rest of the data and its checksums
+    png_read_end(p, nullptr);
     png_bytep alphas = nullptr;
     int alphaCount = 0;
-    png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+    png_get_tRNS(p, info, &alphas, &alphaCount, nullptr);
     const png_color& rgb = palette[index];
     colour = {rgb.blue, rgb.green, rgb.red, index < uint32_t(alphaCount) ? alphas[index] : uint8_t(0xFF)};
     return true;
@@ -82,34 +142,26 @@ bool ScanIndices(png_structp png, png_infop info, MemoryReader& reader, std::vec
 
 }  // namespace
 
-bool DecodePlainPng(std::span<const uint8_t> file, const PictureHeader& header, const PixelTarget& target)
+bool DecodePlainPngRows(std::span<const uint8_t> file, const PictureHeader& header,
+                        const RowDestination& rowAt)
 {
     if (!header.plainPng) return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
-    if (image.width != header.width || image.height != header.height) {
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_BGRA;  // FreeImage's byte order
-    // A negative stride fills the rows upwards from the buffer's start.
-    const png_int_32 stride = target.bottomUp ? -png_int_32(target.pitch) : png_int_32(target.pitch);
-    return png_image_finish_read(&image, nullptr, target.bits, stride, nullptr) != 0;
+    const PngReading png(file);
+    return png.Ready() && ReadRows(png, header, rowAt);
+}
+
+bool DecodePlainPng(std::span<const uint8_t> file, const PictureHeader& header, const PixelTarget& target)
+{
+    return DecodePlainPngRows(file, header, [&](uint32_t y) { return target.Row(y); });
 }
 
 std::optional<std::array<uint8_t, 4>> PlainPaletteOneColour(std::span<const uint8_t> file,
                                                             const PictureHeader& header)
 {
     if (!header.plainPng || !header.palette) return std::nullopt;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
-    if (png == nullptr) return std::nullopt;
-    png_infop info = png_create_info_struct(png);
-    MemoryReader reader{file};
+    const PngReading png(file);
     std::vector<uint8_t> row(header.width);  // a row of indices takes at most a byte a pixel
     std::array<uint8_t, 4> colour{};
-    const bool one = info != nullptr && ScanIndices(png, info, reader, row, header, colour);
-    png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
-    return one ? std::optional(colour) : std::nullopt;
+    if (!png.Ready() || !ScanIndices(png, row, header, colour)) return std::nullopt;
+    return colour;
 }

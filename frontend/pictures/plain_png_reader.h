@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,13 @@
 // 4096 x 4096 lamp layer loads in about half the time. Files with colour-space or other chunks go to
 // FreeImage, so that two readers never give one file different pixels. False when the data does not decode.
 bool DecodePlainPng(std::span<const uint8_t> file, const PictureHeader& header, const PixelTarget& target);
+
+// Where row y (the top row first) of 32-bit BGRA pixels goes, asked for just before that row is decoded; null
+// stops the decoding, which then fails.
+using RowDestination = std::function<uint8_t*(uint32_t y)>;
+// The same, row by row: a reader may take the rows a band at a time without holding the whole picture.
+bool DecodePlainPngRows(std::span<const uint8_t> file, const PictureHeader& header,
+                        const RowDestination& rowAt);
 
 // The BGRA colour of every pixel of a plain palette PNG whose indices are all the same palette entry, told
 // from the indices at their own depth without expanding the picture (a blank 4096 x 4096 layer written as 1-bit

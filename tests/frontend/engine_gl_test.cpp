@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -464,32 +465,64 @@ TEST_F(Widgets, APictureOfOneColourTakesOneTexelAndDrawsAsTheWholePicture)
     bitmap.Shutdown();
 }
 
-// A palette picture of one colour (the demo's blank lamp layers) is taken as that colour from its indices: no
-// buffer of the picture's size is made for it, and it draws as the whole picture would.
-TEST_F(Widgets, APalettePictureOfOneColourIsTakenWithoutExpandingIt)
+// The program's own PNG of `width` x `height` pixels, row 0 at the top, each row `rowColour(y)`.
+std::vector<uint8_t> OwnPng(int width, int height, const std::function<Rgba(int)>& rowColour)
 {
-    const std::string file = root + "/blank-layer.png";
+    std::vector<uint8_t> row(size_t(width) * 4);
+    return files::EncodePng(uint32_t(width), uint32_t(height), [&](uint32_t y) {
+        const Rgba c = rowColour(int(y));
+        for (size_t x = 0; x < row.size(); x += 4)
+            row[x] = c.b, row[x + 1] = c.g, row[x + 2] = c.r, row[x + 3] = c.a;
+        return row.data();
+    });
+}
+
+// Plain PNG files (the demo's layers among them) are handed to their textures a band of rows at a time, and a
+// palette of one colour as that colour: no buffer of the picture's size is made. A picture of one colour takes
+// one texel; bands of one colour before the first that differs are filled with it. Each draws as the whole
+// picture: 320 x 4000 pixels shown on 320 x 200, each window row over 20 picture rows.
+TEST_F(Widgets, PlainPicturesReachTheirTexturesWithoutABufferOfTheirSize)
+{
+    constexpr int kSide = 320, kTall = 4000;
     constexpr uint8_t kBlueBgra[4] = {255, 0, 0, 255};
-    const std::vector<uint8_t> png = files::EncodeOneColourPng(2048, 1024, kBlueBgra);
-    ASSERT_TRUE(files::ReplaceFile(file, png.data(), png.size()));
-    ReleaseSpareBitmaps();
-    Bitmap bitmap;
-    ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, file.c_str(), 2048, 1024));
-    EXPECT_EQ(SpareBitmapCount(), 0u) << "a 2048 x 1024 buffer was made and kept";
-    const Texture& texture = *bitmap.GetTexture();
-    EXPECT_EQ(texture.Width(), 2048);
-    EXPECT_EQ(texture.Height(), 1024);
-    GLint texels[2] = {};
-    glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texels[0]);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texels[1]);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    EXPECT_EQ(texels[0] * texels[1], 1);
-    ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 10, 10, 0, 1, 0, 1, 40, 20, 0, 0));
-    DrawTextured(bitmap, bitmap.GetTexture());
-    EXPECT_PIXEL(12, 12, kBlue);
-    EXPECT_PIXEL(48, 28, kBlue);
-    bitmap.Shutdown();
+    const struct Case {
+        const char* name;
+        std::vector<uint8_t> png;
+        bool oneTexel;
+        Rgba rows1010And3010, row3950;
+    } cases[] = {
+        {"a palette of one colour", files::EncodeOneColourPng(kSide, kTall, kBlueBgra), true, kBlue, kBlue},
+        {"RGBA of one colour", OwnPng(kSide, kTall, [](int) { return kRed; }), true, kRed, kRed},
+        {"another colour in its last rows",
+         OwnPng(kSide, kTall, [](int y) { return y < 3900 ? kRed : kBlue; }), false, kRed, kBlue},
+        {"another colour in its first row", OwnPng(kSide, kTall, [](int y) { return y == 0 ? kBlue : kRed; }),
+         false, kRed, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = root + "/plain.png";
+        ASSERT_TRUE(files::ReplaceFile(file, c.png.data(), c.png.size()));
+        ReleaseSpareBitmaps();
+        Bitmap bitmap;
+        ASSERT_TRUE(bitmap.Initialize(kWidth, kHeight, file.c_str(), kSide, kTall));
+        EXPECT_EQ(SpareBitmapCount(), 0u) << "a buffer of the picture's size was made and kept";
+        const Texture& texture = *bitmap.GetTexture();
+        EXPECT_EQ(texture.Width(), kSide);
+        EXPECT_EQ(texture.Height(), kTall);
+        GLint texels[2] = {};
+        glBindTexture(GL_TEXTURE_2D, texture.Id());
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texels[0]);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texels[1]);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_EQ(texels[0] * texels[1], c.oneTexel ? 1 : kSide * kTall);
+        device->BeginScene(0, 0, 0, 1);
+        ASSERT_TRUE(bitmap.Render(device->GetDeviceContext(), 0, 0, 0, 1, 0, 1, kWidth, kHeight, 0, 0));
+        DrawTextured(bitmap, bitmap.GetTexture());
+        EXPECT_PIXEL(160, 50, c.rows1010And3010);
+        EXPECT_PIXEL(160, 150, c.rows1010And3010);
+        EXPECT_PIXEL(160, 197, c.row3950);
+        bitmap.Shutdown();
+    }
 }
 
 // Images are read through the bounded reader: a folder or a pipe named like an image loads nothing, at once.
