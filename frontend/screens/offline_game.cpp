@@ -1,5 +1,6 @@
 #include "frontend/screens/offline_game.h"
 
+#include <tuple>
 #include <utility>
 
 #include "frontend/editor/editor_setup.h"
@@ -235,7 +236,8 @@ void OfflineGameClass::LoadEditorControl(int index)
     const char* name = GameScreenImageOf(control.look.image).name;
     const std::string path = std::string(kMenuImageFolder) + name;
     float width = 0, height = 0;
-    if (!Probe(path, width, height) || !graphics_->InitializeEditorControl(index, path, width, height))
+    if (!ProbeEditorArt(path, width, height) ||
+        !graphics_->InitializeEditorControl(index, path, width, height))
         Report(FailureText(control.look.kind) + std::string(name));
     LoadingStep();
 }
@@ -245,7 +247,8 @@ void OfflineGameClass::LoadEditorBitmap(int bitmap)
     const char* name = GameScreenImageOf(kEditorBitmapImages[bitmap]).name;
     const std::string path = std::string(kMenuImageFolder) + name;
     float width = 0, height = 0;
-    if (!Probe(path, width, height) || !graphics_->InitializeEditorBitmap(bitmap, path, width, height))
+    if (!ProbeEditorArt(path, width, height) ||
+        !graphics_->InitializeEditorBitmap(bitmap, path, width, height))
         Report(FailureText(ControlKind::Image) + std::string(name));
     LoadingStep();
 }
@@ -282,6 +285,17 @@ bool OfflineGameClass::Probe(const std::string& path, float& width, float& heigh
     // the pool refuses (it has said why) is not made either: the texture loader would otherwise draw a file that
     // the pool refused.
     return imageSlots_.HasFreeSlot() && imageSlots_.ProbeImageSize(path.c_str(), width, height);
+}
+
+bool OfflineGameClass::ProbeEditorArt(const std::string& path, float& width, float& height)
+{
+    if (const auto known = editorArtSizes_.find(path); known != editorArtSizes_.end()) {
+        std::tie(width, height) = known->second;
+        return true;
+    }
+    if (!Probe(path, width, height)) return false;
+    editorArtSizes_.emplace(path, std::pair(width, height));
+    return true;
 }
 
 void OfflineGameClass::DrawLoadingFrame()

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "frontend/editor/editor_control_table.h"
@@ -68,6 +70,9 @@ private:
     // Measures the picture at `path`; false, with 0 x 0, when no image slot is free to measure it with or the
     // pool refuses the picture (it has reported why).
     [[nodiscard]] bool Probe(const std::string& path, float& width, float& height);
+    // The same for the program's own editor artwork, measured once per picture at an opening: its ~500
+    // controls share a few dozen pictures, which nothing rewrites while the program runs.
+    [[nodiscard]] bool ProbeEditorArt(const std::string& path, float& width, float& height);
 
     void CreateEditorGroups();
     // Binds the core and gives it the layout's names and sound ROMs; false when a sound ROM is named and cannot
@@ -101,4 +106,5 @@ private:
     bool ramLoaded_ = false;  // the opening got as far as giving the core the layout's RAM
     bool closeRequested_ = false;
     bool drawnSincePoll_ = false;  // the records were drawn since the last polling of the core
+    std::unordered_map<std::string, std::pair<float, float>> editorArtSizes_;  // by path, once measured
 };
