@@ -35,7 +35,11 @@ public:
     {
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
         if (png_ != nullptr) info_ = png_create_info_struct(png_);
-        if (info_ != nullptr) png_set_read_fn(png_, &reader_, ReadFromMemory);
+        if (info_ == nullptr) return;
+        png_set_read_fn(png_, &reader_, ReadFromMemory);
+        // Each chunk's CRC-32 already covers the compressed bytes; the zlib stream's own Adler-32 over the
+        // inflated ones would take a third of the time of a 4096 x 4096 layer.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     }
     ~PngReading() { png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr); }
     PngReading(const PngReading&) = delete;

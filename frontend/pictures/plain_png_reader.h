@@ -12,7 +12,8 @@
 // Decodes a plain PNG file (at most 8 bits a channel, not interlaced, nothing but its IHDR, PLTE, tRNS, IDAT
 // and IEND chunks) with libpng straight into the target, without FreeImage's extra passes over the pixels: a
 // 4096 x 4096 lamp layer loads in about half the time. Files with colour-space or other chunks go to
-// FreeImage, so that two readers never give one file different pixels. False when the data does not decode.
+// FreeImage, so that two readers never give one file different pixels. Every chunk's CRC-32 is checked; the
+// zlib stream's Adler-32, which checks the same data once inflated, is not. False when the data does not decode.
 bool DecodePlainPng(std::span<const uint8_t> file, const PictureHeader& header, const PixelTarget& target);
 
 // Where row y (the top row first) of 32-bit BGRA pixels goes, asked for just before that row is decoded; null

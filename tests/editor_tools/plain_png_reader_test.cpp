@@ -267,3 +267,22 @@ TEST(PlainPngReader, TellsAPalettePictureOfOneColourWithoutExpandingIt)
         EXPECT_EQ(*decoded, DecodedByFreeImage(c.file));
     }
 }
+
+// Every chunk's CRC-32 covers its bytes: the zlib stream's Adler-32, which checks the same data once inflated,
+// is not checked again. A file whose Adler-32 alone differs, under an IDAT CRC that fits, decodes whole.
+TEST(PlainPngReader, TakesEachChunksCrcForItsDataWithoutTheStreamsAdler)
+{
+    const Picture picture = Varied(37, 11);
+    Bytes file = Encode(picture);
+    constexpr size_t kIdat = 33;  // the writer's one IDAT chunk follows the signature and IHDR
+    const size_t length =
+        size_t(file[kIdat]) << 24 | file[kIdat + 1] << 16 | file[kIdat + 2] << 8 | file[kIdat + 3];
+    const size_t crcAt = kIdat + 8 + length;
+    ASSERT_EQ(crcAt + 4 + 12, file.size());  // then IEND
+    file[crcAt - 1] ^= 0x01;                 // the Adler-32 ends the chunk's data
+    const uLong crc = crc32(0, file.data() + kIdat + 4, uInt(4 + length));
+    for (int i = 0; i < 4; ++i) file[crcAt + i] = uint8_t(crc >> (24 - 8 * i));
+    const std::optional<PictureHeader> header = CheckPictureHeader(file, kLayoutPictureFormats);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(DecodedByUs(file, *header), picture);
+}
