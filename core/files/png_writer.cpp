@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint32_t kMaxSide = 1u << 24;  // keeps a row's size and the pixel count well inside size_t
+constexpr uint8_t kFilterNone = 0, kFilterSub = 1, kFilterUp = 2;
 
 void PutBig32(std::vector<uint8_t>& out, uint32_t value)
 {
@@ -135,10 +136,12 @@ std::vector<uint8_t> EncodePng(uint32_t width, uint32_t height, const BgraRowSou
 {
     if (!SidesFit(width, height)) return {};
     const size_t rowBytes = size_t(width) * 4;
-    // Each row: the Sub filter byte, then RGBA bytes stored as the difference to the pixel on the left.
-    std::vector<uint8_t> rgba(rowBytes);
+    // Each row: its filter byte, then its RGBA bytes in the form a reader undoes quickest for it. A row of clear
+    // black pixels goes unfiltered (all zero bytes, nothing to undo); one that repeats the row above goes as its
+    // difference to it (Up: all zero, undone without a chain from pixel to pixel); any other as its difference
+    // to the pixel on the left (Sub), which turns the flat areas of layout artwork into zeros.
+    std::vector<uint8_t> rgba(rowBytes), previous(rowBytes);
     std::vector<uint8_t> filtered(rowBytes + 1);
-    filtered[0] = 1;
     RowDeflater deflater;
     for (uint32_t y = 0; y < height; ++y) {
         const uint8_t* bgra = row(y);
@@ -149,8 +152,15 @@ std::vector<uint8_t> EncodePng(uint32_t width, uint32_t height, const BgraRowSou
             rgba[i + 2] = bgra[i];
             rgba[i + 3] = bgra[i + 3];
         }
-        std::copy(rgba.begin(), rgba.begin() + 4, filtered.begin() + 1);
-        for (size_t i = 4; i < rowBytes; ++i) filtered[1 + i] = uint8_t(rgba[i] - rgba[i - 4]);
+        const bool clear = AllZero(rgba.data(), rowBytes), repeated = y > 0 && rgba == previous;
+        filtered[0] = clear ? kFilterNone : repeated ? kFilterUp : kFilterSub;
+        if (clear || repeated) {
+            std::fill(filtered.begin() + 1, filtered.end(), 0);
+        } else {
+            std::copy(rgba.begin(), rgba.begin() + 4, filtered.begin() + 1);
+            for (size_t i = 4; i < rowBytes; ++i) filtered[1 + i] = uint8_t(rgba[i] - rgba[i - 4]);
+        }
+        previous.swap(rgba);
         if (!deflater.Add(filtered.data(), filtered.size(), y + 1 == height)) return {};
     }
     std::vector<uint8_t> file = FileStart(width, height, 8, 6);
