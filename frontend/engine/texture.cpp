@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "frontend/pictures/picture_file.h"
 #include "frontend/pictures/plain_png_reader.h"
@@ -15,13 +15,6 @@ namespace {
 
 // Rows of a plain PNG are decoded about this many bytes at a time.
 constexpr size_t kBandBytes = size_t(1) << 20;
-
-// The band the rows are decoded into, kept from picture to picture (window thread only).
-std::vector<uint8_t>& BandBuffer()
-{
-    static std::vector<uint8_t> band;
-    return band;
-}
 
 // Every one of `pixels` BGRA pixels is `colour`.
 bool AllPixelsAre(const uint8_t* bgra, size_t pixels, const uint8_t* colour)
@@ -62,29 +55,29 @@ bool Texture::LoadInBands(const CheckedPicture& picture)
     const PictureHeader& header = picture.header;
     const size_t pitch = size_t(header.width) * 4;
     const uint32_t bandRows = uint32_t(std::clamp<size_t>(kBandBytes / pitch, 1, header.height));
-    std::vector<uint8_t>& band = BandBuffer();
-    if (band.size() < pitch * bandRows) band.resize(pitch * bandRows);
+    const std::unique_ptr<uint8_t[]> owned = std::make_unique_for_overwrite<uint8_t[]>(pitch * bandRows);
+    uint8_t* const band = owned.get();
     std::array<uint8_t, 4> first{};
     // Until a band holds another colour than the first pixel's, no texture is made: a picture of one colour
     // ends as one texel.
     bool oneColour = true;
     auto hand = [&](uint32_t firstRow, uint32_t rows) {
-        if (firstRow == 0) std::memcpy(first.data(), band.data(), 4);
-        if (oneColour && AllPixelsAre(band.data(), size_t(rows) * header.width, first.data())) return true;
-        if (!oneColour) return Upload(firstRow, rows, band.data());
+        if (firstRow == 0) std::memcpy(first.data(), band, 4);
+        if (oneColour && AllPixelsAre(band, size_t(rows) * header.width, first.data())) return true;
+        if (!oneColour) return Upload(firstRow, rows, band);
         oneColour = false;
         // The rows before this band were all of the first colour.
-        if (!Allocate(int(header.width), int(header.height), nullptr) || !Upload(firstRow, rows, band.data()))
+        if (!Allocate(int(header.width), int(header.height), nullptr) || !Upload(firstRow, rows, band))
             return false;
         for (size_t at = 0; at < size_t(bandRows) * header.width; ++at)
-            std::memcpy(band.data() + at * 4, first.data(), 4);
+            std::memcpy(band + at * 4, first.data(), 4);
         for (uint32_t row = 0; row < firstRow; row += bandRows)
-            if (!Upload(row, std::min(bandRows, firstRow - row), band.data())) return false;
+            if (!Upload(row, std::min(bandRows, firstRow - row), band)) return false;
         return true;
     };
     const bool decoded = DecodePlainPngRows(picture.bytes, header, [&](uint32_t y) -> uint8_t* {
         if (y > 0 && y % bandRows == 0 && !hand(y - bandRows, bandRows)) return nullptr;
-        return band.data() + size_t(y % bandRows) * pitch;
+        return band + size_t(y % bandRows) * pitch;
     });
     const uint32_t lastBand = (header.height - 1) / bandRows * bandRows;
     if (!decoded || !hand(lastBand, header.height - lastBand)) {
