@@ -106,7 +106,9 @@ TEST(EditorControlTable, ElementsHaveTheirImagesAndFrames)
         ASSERT_TRUE(look.count(expected.state)) << &expected - cases;
         const ControlRun& got = look[expected.state];
         EXPECT_EQ(got.kind, expected.kind) << &expected - cases;
-        if (got.kind != ControlKind::Outline) EXPECT_EQ(got.image, expected.image) << &expected - cases;
+        if (got.kind != ControlKind::Outline) {
+            EXPECT_EQ(got.image, expected.image) << &expected - cases;
+        }
         EXPECT_EQ(got.frames, expected.frames) << &expected - cases;
     }
 }
