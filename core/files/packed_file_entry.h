@@ -35,8 +35,8 @@ enum class EntryResult {
 // or fails a CRC: what follows it cannot be trusted. Its file is skipped when it announces more than
 // max_file_size bytes or its packed bytes do not unpack (a damaged or cut stream, or more bytes than
 // announced); the records after it still line up. A stream that ends before the announced size is
-// unpacked, and the file's CRC over what it gave decides. Memory grows with the bytes actually unpacked, whatever the header
-// announces.
+// unpacked, and the file's CRC over what it gave decides. Memory grows with the bytes actually
+// unpacked, whatever the header announces.
 [[nodiscard]] EntryResult ReadPackedEntry(const uint8_t* data, size_t size, size_t& offset,
                                           size_t max_file_size, std::vector<uint8_t>& file);
 

@@ -17,7 +17,8 @@ namespace platform {
 class Window;
 }
 
-// The one object that owns the engine (render device, input, camera, timer) and the screen manager. Reached through Application::Instance().
+// The one object that owns the engine (render device, input, camera, timer) and the screen manager. Reached
+// through Application::Instance().
 class Application {
 public:
     static Application* Instance();

@@ -44,6 +44,10 @@ inline void Buffer(GLuint name)
 {
     glDeleteBuffers(1, &name);
 }
+inline void Texture(GLuint name)
+{
+    glDeleteTextures(1, &name);
+}
 inline void VertexArray(GLuint name)
 {
     glDeleteVertexArrays(1, &name);
@@ -63,6 +67,7 @@ inline void Fence(GLsync fence)
 }  // namespace gl_delete
 
 using GlBuffer = GlHandle<GLuint, gl_delete::Buffer>;
+using GlTexture = GlHandle<GLuint, gl_delete::Texture>;
 using GlVertexArray = GlHandle<GLuint, gl_delete::VertexArray>;
 using GlProgram = GlHandle<GLuint, gl_delete::Program>;
 using GlSampler = GlHandle<GLuint, gl_delete::Sampler>;

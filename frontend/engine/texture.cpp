@@ -64,15 +64,18 @@ bool Texture::LoadInBands(const CheckedPicture& picture)
     auto hand = [&](uint32_t firstRow, uint32_t rows) {
         if (firstRow == 0) std::memcpy(first.data(), band, 4);
         if (oneColour && AllPixelsAre(band, size_t(rows) * header.width, first.data())) return true;
-        if (!oneColour) return Upload(firstRow, rows, band);
+        if (!oneColour) {
+            Upload(firstRow, rows, band);
+            return true;
+        }
         oneColour = false;
         // The rows before this band were all of the first colour.
-        if (!Allocate(int(header.width), int(header.height), nullptr) || !Upload(firstRow, rows, band))
-            return false;
+        if (!Allocate(int(header.width), int(header.height), nullptr)) return false;
+        Upload(firstRow, rows, band);
         for (size_t at = 0; at < size_t(bandRows) * header.width; ++at)
             std::memcpy(band + at * 4, first.data(), 4);
         for (uint32_t row = 0; row < firstRow; row += bandRows)
-            if (!Upload(row, std::min(bandRows, firstRow - row), band)) return false;
+            Upload(row, std::min(bandRows, firstRow - row), band);
         return true;
     };
     const bool decoded = DecodePlainPngRows(picture.bytes, header, [&](uint32_t y) -> uint8_t* {
@@ -106,7 +109,7 @@ bool Texture::Allocate(int width, int height, const uint8_t* bgra)
 {
     Release();
     if (width <= 0 || height <= 0) return false;
-    glGenTextures(1, &id_);
+    glGenTextures(1, id_.Receive());
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
@@ -119,14 +122,13 @@ bool Texture::Allocate(int width, int height, const uint8_t* bgra)
     return true;
 }
 
-bool Texture::Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra)
+void Texture::Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra)
 {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(firstRow), width_, GLsizei(rows), GL_BGRA, GL_UNSIGNED_BYTE,
                     bgra);
     glBindTexture(GL_TEXTURE_2D, 0);
-    return true;
 }
 
 bool Texture::Finished()
@@ -138,7 +140,7 @@ bool Texture::Finished()
 
 void Texture::Release()
 {
-    if (id_ != 0) glDeleteTextures(1, &id_);
-    id_ = 0;
-    width_ = height_ = 0;
+    id_.Reset();
+    width_ = 0;
+    height_ = 0;
 }

@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 
-#include "platform/gl.h"
+#include "frontend/engine/gl_handle.h"
 
 struct CheckedPicture;
 struct PictureHeader;
@@ -21,16 +20,9 @@ public:
     ~Texture() { Release(); }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    // A move hands the GL texture over and leaves the source empty.
-    Texture(Texture&& other) noexcept { TakeFrom(other); }
-    Texture& operator=(Texture&& other) noexcept
-    {
-        if (this != &other) {
-            Release();
-            TakeFrom(other);
-        }
-        return *this;
-    }
+    // A move hands the GL texture over and leaves the source empty; a move onto a texture releases it first.
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
 
     bool LoadFromFile(const std::string& path);
     // BGRA pixels, rows top-down.
@@ -50,16 +42,10 @@ private:
     // A new texture of that size, of those top-down rows or, without them, to be filled by Upload; Finished
     // then tells whether the GL made it all (otherwise the texture is released).
     bool Allocate(int width, int height, const uint8_t* bgra);
-    bool Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra);
+    void Upload(uint32_t firstRow, uint32_t rows, const uint8_t* bgra);
     bool Finished();
-    void TakeFrom(Texture& other) noexcept
-    {
-        id_ = std::exchange(other.id_, 0);
-        width_ = std::exchange(other.width_, 0);
-        height_ = std::exchange(other.height_, 0);
-    }
 
-    GLuint id_ = 0;
-    int width_ = 0;
-    int height_ = 0;
+    GlTexture id_;
+    ResetOnMove<int> width_ = 0;
+    ResetOnMove<int> height_ = 0;
 };

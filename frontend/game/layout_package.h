@@ -41,8 +41,8 @@ public:
     const std::string& EntryName(int index) const { return names_[index]; }
 
     // Packs folder + each entry name (`folder` ends in '/') into `packagePath`, replacing it whole. False, with
-    // the old package left as it was, when a file that exists cannot be read or packed (files over
-    // kMaxEntryBytes included), the package would pass kMaxPackageBytes, or it cannot be written.
+    // the old package left as it was, when a file that exists cannot be read or packed (files over the entry
+    // limit included), the package would pass the package limit, or it cannot be written.
     [[nodiscard]] bool Write(const std::string& folder, const std::string& packagePath) const;
 
     // Writes every present entry over folder + its name, in entry order. An entry that does not unpack, or
