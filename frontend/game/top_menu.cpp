@@ -52,8 +52,15 @@ void UpdateBar(TopMenuState& m, int mouseX, int mouseY, float seconds)
     }
 }
 
+// On the bar, over a title's whole width: a title may be wider than its drop-down.
+bool OnTitle(const TopMenuState& m, int title, int mouseX, int mouseY)
+{
+    return mouseY >= 0 && mouseY < kTopMenuBarHeight && m.titleLeft[title - 1] <= mouseX &&
+           mouseX <= m.titleRight[title - 1];
+}
+
 // The open drop-down grows; the menu and item under the mouse are found again, a later one winning where
-// columns or items overlap.
+// columns or items overlap. A menu stays open while the mouse is on its title or in its drop-down.
 void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, float seconds)
 {
     m.itemsAnswer = m.openMenu != 0;
@@ -67,6 +74,7 @@ void UpdateDropDown(TopMenuState& m, int mouseX, int mouseY, float seconds)
     m.openMenu = 0;
     m.hoveredItem = 0;
     for (int menu = 1; menu <= kDropDownMenus; ++menu) {
+        if (OnTitle(m, menu, mouseX, mouseY)) m.openMenu = menu;
         const int left = m.titleLeft[menu - 1];
         if (mouseX < left || mouseX > left + m.dropWidth[menu - 1]) continue;
         if (mouseY >= 0 && mouseY <= m.dropFullHeight[menu - 1] + kTopMenuBarHeight) m.openMenu = menu;

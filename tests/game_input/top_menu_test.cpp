@@ -60,6 +60,27 @@ TEST_F(TopMenuTest, ANewTitleGrowsItsDropDownFromNothing)
     EXPECT_EQ(menu.dropHeight, 12);
 }
 
+// A title opens its drop-down wherever on the bar it is the hovered title, past its drop-down's right edge
+// too; the fifth title has none.
+TEST_F(TopMenuTest, EveryTitleOpensItsDropDownWhereverItIsHovered)
+{
+    for (int title = 1; title <= kTopMenuCount; ++title) {
+        const int expected = title < kTopMenuCount ? title : 0;
+        for (int x = menu.titleLeft[title - 1]; x <= menu.titleRight[title - 1]; ++x)
+            for (int y : {0, 12, kTopMenuBarHeight - 1}) {
+                SCOPED_TRACE(testing::Message() << "title " << title << " at " << x << ", " << y);
+                menu = TopMenuState{};
+                InitializeTopMenu(menu);
+                Frames(6, x, y);
+                ASSERT_EQ(menu.hoveredTitle, title);
+                EXPECT_EQ(menu.openMenu, expected);
+                if (expected != 0) {
+                    EXPECT_EQ(menu.dropHeight, menu.dropFullHeight[title - 1] / 2);
+                }
+            }
+    }
+}
+
 // With a menu open, the point decides the open menu, the item and the title; a later menu or item wins where
 // ranges overlap.
 TEST_F(TopMenuTest, TheMenuAndItemUnderTheMouse)
