@@ -156,7 +156,7 @@ void EditPanel::TestButton(const InputSnapshot& input)
     if (core >= kCoreTypes) return;
     const TestSwitches& switches = kTestSwitches[core];
     for (int i = 0; i < switches.count; ++i)
-        context_.tech.SetSwitch(switches.numbers[i], button.hit.state == mouse_state::kPressed);
+        context_.game.machineInput.SetSwitch(switches.numbers[i], button.hit.state == mouse_state::kPressed);
 }
 
 void EditPanel::ServiceTicks(const InputSnapshot& input)
@@ -169,7 +169,7 @@ void EditPanel::ServiceTicks(const InputSnapshot& input)
         tick ^= 1;
         if (core >= kCoreTypes) continue;
         const ServiceSwitch& service = kServiceSwitches[core][i];
-        context_.tech.SetSwitch(service.number, (tick != 0) == service.onWhenSet);
+        context_.game.machineInput.SetSwitch(service.number, (tick != 0) == service.onWhenSet);
     }
 }
 

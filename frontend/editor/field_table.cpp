@@ -233,11 +233,11 @@ void SendDip(PanelContext& c, int, int dip, uint32_t value)
 }
 void SendSwitchToggle(PanelContext& c, int, int number, uint32_t value)
 {
-    c.tech.SetSwitch(uint8_t(number), value != 0);
+    c.game.machineInput.SetSwitch(uint8_t(number), value != 0);
 }
 void SendSwitch60(PanelContext& c, int, int, uint32_t value)
 {
-    c.tech.SetSwitch(60, value != 0);
+    c.game.machineInput.SetSwitch(60, value != 0);
 }
 bool TakesPercentAndPrize(const PanelContext& c)
 {

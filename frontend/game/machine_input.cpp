@@ -14,10 +14,13 @@ void MachineInput::ApplyTo(const LayoutRecords& records, TechClass& tech)
     for (const LampRecord& lamp : records.lamps)
         if (lamp.isSwitchButton) buttons.set(lamp.switchNumber);
     for (int number = 0; number < 256; ++number) {
-        if (held_.test(number))
-            tech.TurnSwitchOn(static_cast<uint8_t>(number));
+        const auto switchNumber = static_cast<uint8_t>(number);
+        if (set_.test(number))
+            tech.SetSwitch(switchNumber, setClosed_.test(number));
+        else if (held_.test(number))
+            tech.TurnSwitchOn(switchNumber);
         else if (buttons.test(number))
-            tech.TurnSwitchOff(static_cast<uint8_t>(number));
+            tech.TurnSwitchOff(switchNumber);
     }
     for (int coinLamp = 0; coinLamp < kCoinLampCount; ++coinLamp)
         for (int coin = 0; coin < coins_[coinLamp]; ++coin) ::InsertCoin(records, tech, coinLamp);

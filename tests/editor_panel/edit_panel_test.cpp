@@ -123,7 +123,7 @@ TEST_F(EditPanelTest, TheTestButtonHoldsTheCoresTestSwitches)
         Calls held, released;
     } cases[] = {
         {kCoreImpact, {"TurnSwitchOn(255)"}, {"TurnSwitchOff(255)"}},
-        {kCoreEpoch, {"TurnSwitchOn(255)", "TurnSwitchOn(63)"}, {"TurnSwitchOff(255)", "TurnSwitchOff(63)"}},
+        {kCoreEpoch, {"TurnSwitchOn(63)", "TurnSwitchOn(255)"}, {"TurnSwitchOff(63)", "TurnSwitchOff(255)"}},
         {kCoreMpu4, {"TurnSwitchOn(21)"}, {"TurnSwitchOff(21)"}},
         {7, {}, {}},
     };
@@ -156,7 +156,9 @@ TEST_F(EditPanelTest, ServiceTicksSetAndClearTheCoresServiceSwitches)
         {kCoreEpoch, 0, {"TurnSwitchOff(55)"}, {"TurnSwitchOn(55)"}},
         {kCoreEpoch, 1, {"TurnSwitchOff(56)"}, {"TurnSwitchOn(56)"}},
         {kCoreEpoch, 2, {"TurnSwitchOn(53)"}, {"TurnSwitchOff(53)"}},
-        {kCoreMpu4, 0, {"TurnSwitchOn(21)"}, {"TurnSwitchOff(21)"}},
+        // Switch 21 is also MPU4's test switch: set, the tick's word stands over the released test button's;
+        // cleared, the two say the same, and the release is left out.
+        {kCoreMpu4, 0, {"TurnSwitchOn(21)"}, {}},
         {kCoreMpu4, 1, {"TurnSwitchOn(20)"}, {"TurnSwitchOff(20)"}},
         {kCoreMpu4, 2, {"TurnSwitchOn(20)"}, {"TurnSwitchOff(20)"}},
     };
@@ -317,6 +319,8 @@ TEST_F(EditPanelTest, ComponentButtonsStepTheSelectedRecord)
     EXPECT_EQ(lamp.w, -2.0f) << "sizes may go negative";
     EXPECT_EQ(lamp.shown, 1);
     EXPECT_EQ(lamp.isSwitchButton, 1);
+    EXPECT_EQ(CoreCalls(), Calls{"TurnSwitchOff(0)"}) << "a switch button's switch opens as its frame ends";
+    lamp.isSwitchButton = 0;
 
     game->records.reels[4].steps = 96;
     Select(2, 0, 4);

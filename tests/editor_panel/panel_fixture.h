@@ -84,13 +84,14 @@ protected:
         input.mouseY = mouseY;
         input.leftDown = leftDown;
         const uint8_t result = panel.Frame(input, ms);
-        panel.SendMeterEnable();  // as the game screen's frame ends
+        game->machineInput.ApplyTo(game->records, tech);  // as the game screen's frame ends
+        panel.SendMeterEnable();
         TakeFrameCalls();
         return result;
     }
 
     // The core's calls since the last look. Unless `keepTestSwitchRelease` is set, the release of the test
-    // button's switches that begins every frame while the button is up is left out.
+    // button's switches that every frame sends while the button is up is left out.
     std::vector<std::string> CoreCalls()
     {
         TakeFrameCalls();
@@ -146,12 +147,13 @@ private:
         std::vector<std::string> calls;
         calls.swap(cores.Core().calls);
         static const std::vector<std::string> kReleases[] = {
-            {"TurnSwitchOff(255)"}, {"TurnSwitchOff(255)", "TurnSwitchOff(63)"}, {"TurnSwitchOff(21)"}};
+            {"TurnSwitchOff(255)"}, {"TurnSwitchOff(63)", "TurnSwitchOff(255)"}, {"TurnSwitchOff(21)"}};
         const uint8_t core = game->machine.coreType;
         if (!keepTestSwitchRelease && core < 3) {
-            const std::vector<std::string>& release = kReleases[core];
-            if (calls.size() >= release.size() && std::equal(release.begin(), release.end(), calls.begin()))
-                calls.erase(calls.begin(), calls.begin() + ptrdiff_t(release.size()));
+            for (const std::string& release : kReleases[core]) {
+                const auto found = std::find(calls.begin(), calls.end(), release);
+                if (found != calls.end()) calls.erase(found);
+            }
         }
         calls_.insert(calls_.end(), calls.begin(), calls.end());
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/editor/editor_setup.h"
+#include "frontend/editor/panel_selection.h"
 #include "tests/game_files/temporary_tree.h"
 #include "tests/game_input/game_input_fixture.h"
 
@@ -196,6 +197,50 @@ TEST_F(EditPopUpTest, ADragFromTheLayoutEndsOverTheMenuWithoutChoosingAnItem)
     EXPECT_EQ(Frame(20, 55), frame_result::kGoOn);
     EXPECT_EQ(leaves, 0);
     EXPECT_EQ(state->topMenu.openMenu, 1) << "the menu was open under the mouse";
+}
+
+// The edit panel runs after the mouse and the keyboard, so a switch it sets is set so for the core's next run,
+// even the switch of a switch button that nothing holds; from the next frame on the button's switch is open
+// again, as every frame opens it. A switch that is no button's stays as the panel left it.
+TEST_F(GameScreenFrameTest, ASwitchTickedOnThePanelIsClosedForTheNextRunEvenUnderASwitchButton)
+{
+    LampRecord& button = state->records.lamps[5];
+    PlaceOnScreen(button, 100, 100);
+    button.isSwitchButton = 1;
+    button.switchNumber = 12;
+    state->editMode = 1;
+    SelectEditTab(state->records, *edit, 8, 0);  // the Switches tab
+    const struct {
+        int number;
+        std::vector<std::string> press, release, after;
+    } cases[] = {
+        {12, {"TurnSwitchOff(12)"}, {"TurnSwitchOn(12)"}, {"TurnSwitchOff(12)"}},
+        {13, {}, {"TurnSwitchOn(13)"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        ControlState& toggle = edit->controls.switchToggleButtons[size_t(c.number)];
+        toggle.x = 1000;  // where the panel drew it
+        toggle.y = 400;
+        toggle.w = toggle.h = 20;
+        const std::string called = "(" + std::to_string(c.number) + ")";
+        auto switchCalls = [&] {
+            std::vector<std::string> calls = TakeCalls();
+            std::erase_if(calls, [&](const std::string& call) {
+                return !call.starts_with("TurnSwitch") || !call.ends_with(called);
+            });
+            return calls;
+        };
+        Frame(1005, 405);
+        TakeCalls();
+        Frame(1005, 405, true);
+        EXPECT_EQ(switchCalls(), c.press);
+        Frame(1005, 405);
+        EXPECT_EQ(edit->switchToggles[size_t(c.number)], 1);
+        EXPECT_EQ(switchCalls(), c.release);
+        Frame(1005, 405);
+        EXPECT_EQ(switchCalls(), c.after);
+    }
 }
 
 // The core hears a frame's switches and coins, then the enabled flag of the meter page the edit panel shows:

@@ -136,4 +136,21 @@ TEST_F(MachineInputTest, EverySwitchButtonsSwitchIsSetOnceAFrame)
               (std::vector<std::string>{"TurnSwitchOn(17)", "TurnSwitchOff(27)", "TurnSwitchOn(29)"}));
 }
 
+// The edit panel runs after the mouse and the keyboard: what it sets stands over what they held, for switch
+// buttons and other switches alike.
+TEST_F(MachineInputTest, TheEditPanelsSwitchesStandOverWhatIsHeld)
+{
+    MachineInput& input = state->machineInput;
+    input.HoldSwitch(17);  // the buttons' switches held by the mouse and a key
+    input.HoldSwitch(29);
+    input.SetSwitch(29, true);  // then the panel's settings
+    input.SetSwitch(29, false);
+    input.SetSwitch(27, true);
+    input.SetSwitch(40, true);
+    TakeCalls();
+    ApplyMachineInput();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"TurnSwitchOn(17)", "TurnSwitchOn(27)",
+                                                     "TurnSwitchOff(29)", "TurnSwitchOn(40)"}));
+}
+
 }  // namespace
