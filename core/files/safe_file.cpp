@@ -11,6 +11,8 @@ namespace files {
 
 namespace {
 
+constexpr std::string_view kPendingMark = ".new-";
+
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
@@ -95,7 +97,8 @@ PendingFile::PendingFile(const std::string& path, const uint8_t* data, size_t si
 {
     // O_EXCL: a fresh file of our own, never an existing file or a link someone placed there.
     for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
-        std::string name = path + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        std::string name =
+            path + std::string(kPendingMark) + std::to_string(getpid()) + "-" + std::to_string(attempt);
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -117,6 +120,23 @@ bool PendingFile::Commit()
     if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) return false;
     temporary.clear();
     return true;
+}
+
+bool IsPendingName(std::string_view name, std::string_view target)
+{
+    if (!name.starts_with(target)) return false;
+    name.remove_prefix(target.size());
+    if (!name.starts_with(kPendingMark)) return false;
+    name.remove_prefix(kPendingMark.size());
+    // Takes one run of decimal digits off the front; false when there is none.
+    auto number = [&name] {
+        const size_t digits = std::min(name.find_first_not_of("0123456789"), name.size());
+        name.remove_prefix(digits);
+        return digits > 0;
+    };
+    if (!number() || !name.starts_with('-')) return false;
+    name.remove_prefix(1);
+    return number() && name.empty();
 }
 
 bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size)

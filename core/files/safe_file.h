@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
@@ -39,6 +40,10 @@ private:
     std::string temporary;  // empty when no temporary file exists
     bool written = false;
 };
+
+// True when `name` is a temporary name a PendingFile for the file `target` takes in the same folder,
+// "<target>.new-<process id>-<attempt>": what a write cut off by the end of its process leaves behind.
+bool IsPendingName(std::string_view name, std::string_view target);
 
 // Writes a file whole through a PendingFile; false when the target was left as it was.
 [[nodiscard]] bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);

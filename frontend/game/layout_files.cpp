@@ -42,34 +42,37 @@ OldPackage RemoveOldPackage(const std::string& folder, const std::string& packag
 
 }  // namespace
 
-LayoutFileResult WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream)
+LayoutFileResult SaveOutcome::Result() const
 {
     LayoutFileResult result;
+    if (unwritten_.empty()) return result;
+    for (const std::string& path : unwritten_) result.problems.push_back("Could not write " + path);
+    result.problems.insert(result.problems.end(), notes_.begin(), notes_.end());
+    if (!written_.empty()) result.problems.push_back("Saved: " + Joined(written_, ", "));
+    return result;
+}
+
+void WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream,
+                           SaveOutcome& outcome)
+{
     const std::string streamPath = folder + kLayoutStreamFile;
     const std::string packagePath = folder + kLayoutPackageFile;
-    const bool streamWritten = files::ReplaceFile(streamPath, stream.data(), stream.size());
+    outcome.Add(streamPath, files::ReplaceFile(streamPath, stream.data(), stream.size()));
     const bool packageWritten = LayoutPackage().Write(folder, packagePath);
-    if (!streamWritten) result.problems.push_back("Could not write " + streamPath);
-    if (!packageWritten) {
-        result.problems.push_back("Could not write " + packagePath);
-        switch (RemoveOldPackage(folder, packagePath)) {
-            case OldPackage::none:
-                break;
-            case OldPackage::removed:
-                result.problems.push_back(
-                    "The older " + packagePath +
-                    " was removed, so that the next opening does not bring back older files.");
-                break;
-            case OldPackage::kept:
-                result.problems.push_back(
-                    "The older " + packagePath +
-                    " could not be removed: the next opening brings back the files it holds.");
-                break;
-        }
+    outcome.Add(packagePath, packageWritten);
+    if (packageWritten) return;
+    switch (RemoveOldPackage(folder, packagePath)) {
+        case OldPackage::none:
+            break;
+        case OldPackage::removed:
+            outcome.Note("The older " + packagePath +
+                         " was removed, so that the next opening does not bring back older files.");
+            break;
+        case OldPackage::kept:
+            outcome.Note("The older " + packagePath +
+                         " could not be removed: the next opening brings back the files it holds.");
+            break;
     }
-    if (!result.Ok() && (streamWritten || packageWritten))
-        result.problems.push_back("Saved: " + (streamWritten ? streamPath : packagePath));
-    return result;
 }
 
 LayoutFileResult ExtractPackage(const std::string& folder)
@@ -115,17 +118,28 @@ LayoutFileResult CheckStream(const std::string& folder, const StreamFile& stream
     return result;
 }
 
-LayoutFileResult KeepRamInPackage(const std::string& folder)
+LayoutFileResult KeepRamAtLeaving(const std::string& folder, const std::vector<uint8_t>& ram,
+                                  const std::function<void()>& written)
 {
     LayoutFileResult result;
-    const LayoutPackage package;
-    std::vector<uint8_t> ram;
-    // Without a RAM file there is nothing to keep: the package's RAM stays what the next opening restores.
-    if (!files::ReadRegularFile(folder + kRamFile, package.Limits().entryBytes, ram)) return result;
+    const std::string ramPath = folder + kRamFile;
+    const std::string lost =
+        "Could not write " + ramPath + ": the next opening does not have the machine's RAM as it was left.";
+    if (ram.empty()) {
+        result.problems.push_back(lost);
+        return result;
+    }
     const std::string packagePath = folder + kLayoutPackageFile;
-    if (!package.ReplaceEntry(packagePath, kRamFile, ram))
+    if (!LayoutPackage().ReplaceEntry(packagePath, kRamFile, ram)) {
+        // The package restores its older RAM at the next opening: a newer "RAM" file would only be undone.
+        unlink((folder + kSavedRamFile).c_str());
         result.problems.push_back("Could not keep the machine's RAM in " + packagePath +
                                   ": the next opening restores the RAM of the last save.");
+        return result;
+    }
+    if (written) written();
+    if (!PlaceSavedRam(folder)) result.problems.push_back(lost);
+    if (written) written();
     return result;
 }
 

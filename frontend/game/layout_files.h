@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/game/core_saves.h"
+#include "frontend/game/layout_leftovers.h"
 #include "frontend/game/layout_records.h"
 #include "frontend/game/layout_stream.h"
 #include "frontend/game/layout_stream_fields.h"
@@ -40,18 +42,35 @@ struct StreamFile {
     std::vector<uint8_t> bytes;
 };
 
+// What a save wrote and what it could not, for its one message.
+class SaveOutcome {
+public:
+    void Add(const std::string& path, bool written) { (written ? written_ : unwritten_).push_back(path); }
+    // A sentence after the files that could not be written.
+    void Note(const std::string& sentence) { notes_.push_back(sentence); }
+    // Nothing when every file was written; else each file that was not, the notes, then the files that were.
+    LayoutFileResult Result() const;
+
+private:
+    std::vector<std::string> written_, unwritten_, notes_;
+};
+
 // Writes the stream, then packs the folder. Both are attempted. When the package cannot be written, an older
 // one is removed, since the next opening would extract its older files over the ones just saved.
-LayoutFileResult WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream);
+void WriteStreamAndPackage(const std::string& folder, const std::vector<uint8_t>& stream,
+                           SaveOutcome& outcome);
 // Unpacks "TestCmp2.tst" over the folder; reports a package that is there but not extracted whole.
 LayoutFileResult ExtractPackage(const std::string& folder);
 // The whole of "TestSave.tst"; not read when it is too large to be a layout stream.
 StreamFile ReadStream(const std::string& folder);
 // Reports a stream that is there but could not be read, or that the reader found cut short (`intact` false).
 LayoutFileResult CheckStream(const std::string& folder, const StreamFile& stream, bool intact);
-// Makes the package's "RAM" entry the folder's "RAM" file, where the package would restore one at the next
-// opening.
-LayoutFileResult KeepRamInPackage(const std::string& folder);
+// Keeps the RAM the core saved at leaving (`ram`, empty when it saved none) for the next opening: the
+// package's "RAM" entry first, where the package would restore one, then the "RAM" file, each replaced whole,
+// so that an opening after the process ended between any two writes finds the newest RAM the folder or
+// package holds. `written` runs after each write.
+LayoutFileResult KeepRamAtLeaving(const std::string& folder, const std::vector<uint8_t>& ram,
+                                  const std::function<void()>& written);
 // The problems of `more` after those of `result`.
 void Add(LayoutFileResult& result, const LayoutFileResult& more);
 // A reel's offset is a step of its band: 0 .. steps - 1, and 0 when it has no steps.
@@ -63,32 +82,42 @@ ViewTransform FitView(const LayoutRect& viewRect, uint8_t scaling, float screenH
 }  // namespace layout_files
 
 // The File menu's save: the stream from the records and the core's payout tubes and hoppers, the RAM image,
-// the stream file, the package, then the core's machine state.
+// the stream file, the package, then the core's machine state. The RAM and state files are checked as the
+// core gives no result: the message names each file that could not be written and those that were.
 template <class Core>
 LayoutFileResult SaveLayout(const std::string& folder, LayoutRecords& records, Core& core)
 {
     std::vector<uint8_t> stream;
     LayoutStreamWriter writer(stream);
     WalkLayoutStream(writer, records, core, kCoreImpact, {});
-    core.SaveRAM((folder + kRamFile).c_str());
-    LayoutFileResult result = layout_files::WriteStreamAndPackage(folder, stream);
-    core.SaveState();
-    return result;
+    layout_files::SaveOutcome outcome;
+    if (layout_files::Runs(core, &Core::SaveRAM))
+        outcome.Add(folder + kRamFile,
+                    !layout_files::SaveCoreRam(folder, core).empty() && layout_files::PlaceSavedRam(folder));
+    layout_files::WriteStreamAndPackage(folder, stream, outcome);
+    if (layout_files::Runs(core, &Core::SaveState))
+        outcome.Add(folder + kStateFile, layout_files::SaveCoreState(folder, core));
+    return outcome.Result();
 }
 
-// Leaving the game screen: the core saves the machine's RAM in the folder, and the package is made to restore
-// that RAM at the next opening, so that what the machine held when it was left survives.
+// Leaving the game screen: the core saves the machine's RAM, which the package and the folder then keep for
+// the next opening, so that what the machine held when it was left survives; a RAM that could not be kept is
+// reported. `written` runs after each write (a test stops there as the end of the process would).
 template <class Core>
-LayoutFileResult SaveRamAtLeaving(const std::string& folder, Core& core)
+LayoutFileResult SaveRamAtLeaving(const std::string& folder, Core& core,
+                                  const std::function<void()>& written = {})
 {
-    core.SaveRAM((folder + kRamFile).c_str());
-    return layout_files::KeepRamInPackage(folder);
+    if (!layout_files::Runs(core, &Core::SaveRAM)) return {};
+    const std::vector<uint8_t> ram = layout_files::SaveCoreRam(folder, core);
+    if (written) written();
+    return layout_files::KeepRamAtLeaving(folder, ram, written);
 }
 
-// The load of a layout's data while the game screen opens: unpacks the package over the folder, reads the
-// stream into the records and passes every machine setting to the core, sets up the view and loads the RAM
-// image. A missing, short or damaged stream stops at the first field that does not fit: later fields keep
-// their values and their core calls are not made. A stream that is there but damaged is reported.
+// The load of a layout's data while the game screen opens: removes what writes cut off left behind
+// (layout_leftovers.h), unpacks the package over the folder, reads the stream into the records and passes
+// every machine setting to the core, sets up the view and loads the RAM image. A missing, short or damaged
+// stream stops at the first field that does not fit: later fields keep their values and their core calls are
+// not made. A stream that is there but damaged is reported.
 template <class Core>
 LayoutFileResult LoadLayoutData(const std::string& folder, uint8_t coreType, float screenHeight,
                                 LayoutRecords& records, Core& core, const LayoutLoadHooks& hooks)
@@ -97,6 +126,7 @@ LayoutFileResult LoadLayoutData(const std::string& folder, uint8_t coreType, flo
         if (hooks.step) hooks.step();
     };
     step();
+    layout_files::RemoveLeftovers(folder);
     LayoutFileResult result = layout_files::ExtractPackage(folder);
     step();
     layout_files::StreamFile stream = layout_files::ReadStream(folder);

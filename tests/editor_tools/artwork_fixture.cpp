@@ -1,7 +1,6 @@
 #include "tests/editor_tools/artwork_fixture.h"
 
 #include <FreeImage.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string_view>
@@ -69,13 +68,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
             std::to_string(bytes.size()) + " bytes, hash " + std::to_string(hash);
     }
     return files;
-}
-
-void BlockWrites(const std::string& path)
-{
-    // The names core/files/safe_file.cpp tries, in this process.
-    for (int attempt = 0; attempt < 100; ++attempt)
-        fs::create_directory(path + ".new-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
 }
 
 std::string DialogScript(const TemporaryTree& tree, const std::string& lines)

@@ -11,6 +11,7 @@
 #include "frontend/game/layout_images.h"
 #include "frontend/game/pixel_view.h"
 #include "tests/game_files/temporary_tree.h"
+#include "tests/library/block_writes.h"
 
 // A picture in memory, row 0 at the top.
 struct Picture {
@@ -46,10 +47,6 @@ Decoded Decode(const fs::path& path);
 
 // Every regular file below a folder by relative name, with its size and a hash of its bytes (short to print).
 std::map<std::string, std::string> Snapshot(const fs::path& folder);
-
-// Makes every write to `path` fail at its temporary file: the writer's temporary names are all taken. (The
-// tests run as root, who writes into read-only folders, so a read-only folder cannot stand for this.)
-void BlockWrites(const std::string& path);
 
 // The next file dialogs' answers, one line each (see platform/dialog_script.h).
 std::string DialogScript(const TemporaryTree& tree, const std::string& lines);

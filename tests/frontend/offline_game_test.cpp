@@ -18,6 +18,7 @@
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/offline_game.h"
 #include "program_runner.h"
+#include "tests/library/block_writes.h"
 
 namespace {
 
@@ -206,6 +207,34 @@ TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
     EXPECT_FALSE(coreMapped()) << "the next opening loads the library afresh: a new machine";
     EXPECT_EQ(input.cursorType, cursor_type::kNormal);
     game->Shutdown();  // twice is harmless
+}
+
+// A RAM the core cannot save when the layout is left is reported, not lost in silence: the core's own save
+// gives no result.
+TEST_F(GameScreenTest, ARamThatCannotBeSavedAtLeavingIsReported)
+{
+    const struct {
+        const char* name;
+        void (*arrange)(const std::string& folder);
+    } cases[] = {
+        {"RAM a folder", [](const std::string& folder) { fs::create_directory(folder + "RAM"); }},
+        {"no file the core can create",
+         [](const std::string& folder) {
+             for (const char* name : {"RAM", "RAM.saved"}) BlockWrites(folder + name);
+         }},
+    };
+    for (const auto& c : cases) {
+        auto game = MakeGame();
+        ASSERT_TRUE(game->Initialize(nullptr, 1280, 800)) << c.name;
+        EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
+        c.arrange(folder);
+        EXPECT_EQ(Messages([&] { game->Shutdown(); }),
+                  std::vector<std::string>{"Error: Could not write " + folder +
+                                           "RAM: the next opening does not have the machine's RAM as it was "
+                                           "left."})
+            << c.name;
+        fs::remove_all(folder + "RAM");
+    }
 }
 
 // The game screen leaves as every screen does: it asks the screen manager for the main menu, which switches

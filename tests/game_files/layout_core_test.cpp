@@ -22,7 +22,7 @@ std::vector<std::string> BoundOnly(const std::vector<std::string>& calls, const 
     return bound;
 }
 
-class LayoutThroughCore : public testing::TestWithParam<int> {
+class CoreFolder : public testing::Test {
 protected:
     TemporaryTree tree;
     std::string folder = tree.Folder("layout");
@@ -30,11 +30,14 @@ protected:
     TechClass tech{cores.Opener("full")};
 };
 
+class LayoutThroughCore : public CoreFolder, public testing::WithParamInterface<int> {};
+
 TEST_P(LayoutThroughCore, LoadCallsWhatTheCoreBinds)
 {
     const uint8_t coreType = uint8_t(GetParam());
     LayoutRecords saved;
     RecordingCore savedCore;
+    savedCore.SetCFolder(folder.c_str());
     Seed(8, saved, savedCore);
     saved.stakeIndex = 4;
     ASSERT_TRUE(SaveLayout(folder, saved, savedCore).Ok());
@@ -65,9 +68,9 @@ TEST_F(LayoutThroughCore, SaveTakesTubesAndHoppersFromTheCore)
     LayoutRecords records;
     RecordingCore unused;
     Seed(9, records, unused);
-    EXPECT_TRUE(SaveLayout(folder, records, tech).Ok());
+    (void)SaveLayout(folder, records, tech);  // the fake core writes no RAM nor state: UnsavedCoreFiles
     const std::vector<std::string> last(fake.calls.end() - 2, fake.calls.end());
-    EXPECT_EQ(last, (std::vector<std::string>{"SaveRAM(" + folder + "RAM)", "SaveState()"}));
+    EXPECT_EQ(last, (std::vector<std::string>{"SaveRAM(" + folder + "RAM.saved)", "SaveState()"}));
 
     // The same values held by a recording core give the same stream.
     RecordingCore held;
@@ -82,5 +85,38 @@ TEST_F(LayoutThroughCore, SaveTakesTubesAndHoppersFromTheCore)
     }
     EXPECT_EQ(ReadBytes(folder + "TestSave.tst"), Save(records, held));
 }
+
+// The fake cores write no files. A save names each file the core's bound entries left unwritten, and checks
+// none that the core does not save: EPOCH keeps no state, MPU4 neither state nor RAM.
+struct UnsavedCase {
+    const char* name;
+    uint8_t coreType;
+    std::vector<std::string> problems;  // "{}" stands for the folder
+};
+
+class UnsavedCoreFiles : public CoreFolder, public testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedCoreFiles, AreNamedInTheSavesMessage)
+{
+    LoadCore(tech, GetParam().coreType);
+    LayoutRecords records;
+    std::vector<std::string> expected = GetParam().problems;
+    for (std::string& problem : expected)
+        for (size_t at; (at = problem.find("{}")) != std::string::npos;) problem.replace(at, 2, folder);
+    EXPECT_EQ(SaveLayout(folder, records, tech).problems, expected);
+    EXPECT_FALSE(fs::exists(folder + "RAM"));
+    EXPECT_FALSE(fs::exists(folder + "RAM.saved"));
+}
+
+const UnsavedCase kUnsaved[] = {
+    {"Impact",
+     kCoreImpact,
+     {"Could not write {}RAM", "Could not write {}STATE", "Saved: {}TestSave.tst, {}TestCmp2.tst"}},
+    {"Epoch", kCoreEpoch, {"Could not write {}RAM", "Saved: {}TestSave.tst, {}TestCmp2.tst"}},
+    {"Mpu4", kCoreMpu4, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CoreTypes, UnsavedCoreFiles, testing::ValuesIn(kUnsaved),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,18 +1,23 @@
 // A core binding for the tests: records every call that sets something, in order, as "Name(a,b)", and holds
-// the payout tube and hopper settings so that their getters give back what was set or seeded.
+// the payout tube and hopper settings so that their getters give back what was set or seeded. It saves its
+// RAM and state files as the core library does: whole, through a temporary name.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "core/files/safe_file.h"
 
 class RecordingCore {
 public:
     std::vector<std::string> calls;
     std::map<std::string, uint32_t> held;  // "Level 3": tube 3's level
-    std::string ram;                       // what SaveRAM writes, when not empty
+    std::string ram;              // the start of the 16,384-byte image SaveRAM writes, zeros after it
+    size_t ramBytes = 16384;      // the size of that image; 0: SaveRAM writes nothing
+    std::string stateFolder;      // given by SetCFolder: where SaveState writes "STATE"
+    std::string state = "state";  // what SaveState writes
 
     void Record(const std::string& name, std::initializer_list<uint32_t> args)
     {
@@ -46,13 +51,26 @@ public:
     RECORDED(SetOptoInvert)
     RECORDED(SetOptoStart)
     RECORDED(SetOptoEnd)
-    RECORDED(SaveState)
 #undef RECORDED
 
     void SaveRAM(const char* path)
     {
         calls.push_back(std::string("SaveRAM(") + path + ")");
-        if (!ram.empty()) std::ofstream(path, std::ios::binary | std::ios::trunc) << ram;
+        if (ramBytes == 0) return;
+        std::vector<uint8_t> image(ram.begin(), ram.end());
+        image.resize(ramBytes);
+        (void)files::ReplaceFile(path, image.data(), image.size());
+    }
+    void SetCFolder(const char* folder)
+    {
+        stateFolder = folder;
+    }
+    void SaveState()
+    {
+        calls.push_back("SaveState()");
+        if (!stateFolder.empty())
+            (void)files::ReplaceFile(stateFolder + "STATE", reinterpret_cast<const uint8_t*>(state.data()),
+                                     state.size());
     }
     void LoadRAM(const char* path)
     {

@@ -226,9 +226,10 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndKeepsThePreviousLayout)
     setrlimit(RLIMIT_FSIZE, &saved);
     sigaction(SIGXFSZ, &previous, nullptr);
 
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"Could not write " + folder + "TestSave.tst\nCould not write " +
-                                        folder + "TestCmp2.tst"}));
+    // The fake core writes no RAM nor state: those are named too, in the save's order.
+    EXPECT_EQ(messages, (std::vector<std::string>{"Could not write " + folder + "RAM\nCould not write " +
+                                                  folder + "TestSave.tst\nCould not write " + folder +
+                                                  "TestCmp2.tst\nCould not write " + folder + "STATE"}));
     EXPECT_EQ(ReadBytes(folder + "TestSave.tst"), previousStream);
     EXPECT_EQ(ReadBytes(folder + "TestCmp2.tst"), Bytes(package.begin(), package.end()));
     for (const auto& entry : fs::directory_iterator(folder))

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "block_writes.h"
 #include "state_layout.h"
 
 namespace {
@@ -171,9 +172,7 @@ TEST_F(LibraryTest, FailedSaveKeepsTheOldPairWhole)
     RunFrames(3);
     core.SYSTEM6SaveState();
     Bytes old_state = ReadBytes(folder + "STATE"), old_packed = ReadBytes(folder + "STATECMP");
-    for (int attempt = 0; attempt < 100; ++attempt)
-        fs::create_directory(folder + "STATECMP.new-" + std::to_string(getpid()) + "-" +
-                             std::to_string(attempt));
+    BlockWrites(folder + "STATECMP");
 
     RunFrames(3);
     core.SYSTEM6SaveState();
