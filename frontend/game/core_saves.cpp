@@ -7,6 +7,7 @@
 
 #include "core/files/safe_file.h"
 #include "frontend/game/layout_files.h"
+#include "frontend/game/layout_package.h"
 
 namespace layout_files {
 
@@ -30,7 +31,7 @@ std::vector<uint8_t> ReadSavedRam(const std::string& folder)
 {
     const std::string path = folder + kSavedRamFile;
     std::vector<uint8_t> ram;
-    if (files::ReadRegularFile(path, kRamImageBytes, ram) && ram.size() == kRamImageBytes) return ram;
+    if (files::ReadRegularFile(path, PackageLimits{}.entryBytes, ram) && !ram.empty()) return ram;
     unlink(path.c_str());
     return {};
 }

@@ -11,8 +11,6 @@
 // Where the core saves the RAM: a name that is not there before the save, so that what the core wrote can be
 // told, and from which the RAM takes the place of "RAM" whole.
 constexpr const char* kSavedRamFile = "RAM.saved";
-// The RAM image the core saves: the machine's 16 KB of battery-backed memory.
-constexpr size_t kRamImageBytes = 16384;
 // The core's machine state, written under the folder the core was given.
 constexpr const char* kStateFile = "STATE";
 constexpr const char* kPackedStateFile = "STATECMP";
@@ -32,8 +30,9 @@ bool Runs(const Core& core, Entry entry)
 
 // Removes what an earlier save left under kSavedRamFile; false when something stays there.
 bool ClearSavedRam(const std::string& folder);
-// The RAM the core saved under kSavedRamFile since ClearSavedRam: a regular file of kRamImageBytes. Empty,
-// with that file removed, when the core saved nothing there or something else.
+// The RAM the core saved under kSavedRamFile since ClearSavedRam: a regular file with content, no larger than
+// a package entry. Its size is the core's own (16 KB for ours; the outside cores' images are theirs to size).
+// Empty, with that file removed, when the core saved nothing there or something else.
 std::vector<uint8_t> ReadSavedRam(const std::string& folder);
 // Renames the saved RAM over "RAM"; false, with it removed, when the rename fails.
 bool PlaceSavedRam(const std::string& folder);

@@ -44,7 +44,7 @@ protected:
 Bytes RamImage(const std::string& start)
 {
     Bytes image(start.begin(), start.end());
-    image.resize(kRamImageBytes);
+    image.resize(RecordingCore().ramBytes);
     return image;
 }
 
@@ -289,7 +289,7 @@ const LoadCase kLoads[] = {
     {"RamDoesNotUnpack",
      [](const std::string& folder, const std::string&) {
          Bytes package = ReadBytes(folder + "TestCmp2.tst");
-         // Its announced size (kRamImageBytes, 0x4000), a byte less than its stream gives.
+         // Its announced size (the RAM image's 0x4000 bytes), a byte less than its stream gives.
          const size_t size = RamRecord(package) + 1;
          package[size] = 0xFF;
          package[size + 1] -= 1;
@@ -384,8 +384,8 @@ const LeavingCase kUnsavedRams[] = {
          fs::remove(folder + "RAM");
          fs::create_directory(folder + "RAM");
      }},
-    {"CoreCreatesNoFile", [](const std::string&, RecordingCore& core) { core.ramBytes = 0; }},
-    {"CoreSavesAShortFile", [](const std::string&, RecordingCore& core) { core.ramBytes = 100; }},
+    {"CoreCreatesNoFile", [](const std::string&, RecordingCore& core) { core.savesRam = false; }},
+    {"CoreSavesAnEmptyFile", [](const std::string&, RecordingCore& core) { core.ramBytes = 0; }},
     {"SavedRamNameTaken",
      [](const std::string& folder, RecordingCore&) { fs::create_directory(folder + "RAM.saved"); }},
 };
@@ -501,7 +501,7 @@ const SaveCase kSaves[] = {
     {"CoreCreatesNoRamFile",
      [](const std::string& folder, RecordingCore& core) {
          WriteBytes(folder + "RAM", RamImage("older ram"));
-         core.ramBytes = 0;
+         core.savesRam = false;
      },
      {"RAM"},
      {"TestSave.tst", "TestCmp2.tst", "STATE"}},

@@ -15,7 +15,8 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, uint32_t> held;  // "Level 3": tube 3's level
     std::string ram;              // the start of the 16,384-byte image SaveRAM writes, zeros after it
-    size_t ramBytes = 16384;      // the size of that image; 0: SaveRAM writes nothing
+    size_t ramBytes = 16384;      // the size of that image
+    bool savesRam = true;         // false: SaveRAM writes nothing, as when the file cannot be created
     std::string stateFolder;      // given by SetCFolder: where SaveState writes "STATE"
     std::string state = "state";  // what SaveState writes
 
@@ -56,7 +57,7 @@ public:
     void SaveRAM(const char* path)
     {
         calls.push_back(std::string("SaveRAM(") + path + ")");
-        if (ramBytes == 0) return;
+        if (!savesRam) return;
         std::vector<uint8_t> image(ram.begin(), ram.end());
         image.resize(ramBytes);
         (void)files::ReplaceFile(path, image.data(), image.size());
