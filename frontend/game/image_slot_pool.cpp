@@ -2,6 +2,9 @@
 
 #include <FreeImage.h>
 
+#include <filesystem>
+#include <string>
+
 #include "frontend/pictures/picture_file.h"
 #include "frontend/pictures/spare_bitmaps.h"
 #include "platform/message_box.h"
@@ -30,6 +33,12 @@ int32_t FreeImageFormat(PictureFormat format)
 }
 
 }  // namespace
+
+bool PictureMissing(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && !std::filesystem::exists(path, error) && !error;
+}
 
 ImageSlotPool::ImageSlotPool(const platform::Window* owner) : owner_(owner)
 {
@@ -112,7 +121,10 @@ ImageLoad ImageSlotPool::Load(const char* path, int slot, bool pixels)
         result = LoadPicture(image.path, kLayoutPictureFormats, false, header, image.bitmap);
     }
     if (result != PictureLoad::kLoaded) {
-        Report(result == PictureLoad::kNotConverted ? kNotConverted : kNotValid);
+        if (PictureMissing(image.path))
+            Report((image.path + " is missing").c_str());
+        else
+            Report(result == PictureLoad::kNotConverted ? kNotConverted : kNotValid);
         image.format = -1;
         image.inUse = 0;
         return ImageLoad::kFailed;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "frontend/game/image_slot.h"
 
@@ -19,6 +20,10 @@ enum class ImageLoad {
     kLoaded,     // the slot holds the file's own 32-bit PNG
     kConverted,  // the slot holds a 32-bit image that the file is not (another format or depth)
 };
+
+// True only when nothing lies at `path` (a link that leads nowhere counts as nothing); a file that is there
+// but cannot be read is not missing.
+bool PictureMissing(const std::string& path);
 
 class ImageSlotPool {
 public:
@@ -38,13 +43,13 @@ public:
     bool HasFreeSlot() const;
     int SlotsInUse() const;
     // Loads the picture at `path` into `slot` as a 32-bit image (converted in memory when it is not one).
-    // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: another file, one that cannot be read
-    // or decoded, or one whose header does not hold together (picture_header.h) shows "This is not a valid
-    // bitmap file. You must use a .png, .bmp, or .psd file", a failed conversion "The file could not be
-    // converted to 32 Bit PNG please use a different Image file" (both titled "Zelko - Error!"), and the slot
-    // is left free. The file itself is never written: the editor's import, which makes the layout's pictures
-    // 32-bit PNG files, saves a kConverted image itself (inside the layout folder only, through a temporary
-    // file and a rename).
+    // Only BMP, PNG and PSD files (kLayoutPictureFormats) are taken: a missing file shows "<path> is
+    // missing", another file, one that cannot be read or decoded, or one whose header does not hold together
+    // (picture_header.h) "This is not a valid bitmap file. You must use a .png, .bmp, or .psd file", a failed
+    // conversion "The file could not be converted to 32 Bit PNG please use a different Image file" (each
+    // titled "Zelko - Error!"), and the slot is left free. The file itself is never written: the editor's
+    // import, which makes the layout's pictures 32-bit PNG files, saves a kConverted image itself (inside the
+    // layout folder only, through a temporary file and a rename).
     [[nodiscard]] ImageLoad LoadImageSlot(const char* path, int slot);
     // Unloads the slot's image and frees the slot.
     void FreeImageSlot(int slot);

@@ -57,9 +57,8 @@ HeldSlot LayoutImages::Load(const std::string& path)
 
 HeldSlot LayoutImages::LoadFullSize(const std::string& path)
 {
-    // Named here: the loader could only say that the file is no picture it reads.
-    std::error_code error;
-    if (!fs::exists(path, error) && !error) {
+    // Named here with what is needed in its place.
+    if (PictureMissing(path)) {
         Report(path + " is missing: a 4096 x 4096 picture is needed there");
         return {};
     }

@@ -7,9 +7,6 @@
 
 namespace {
 
-const std::string kNotValid =
-    "Zelko - Error!: This is not a valid bitmap file. You must use a .png, .bmp, or .psd file";
-
 class ReelImport : public PopUpTest {
 protected:
     void SetUp() override
@@ -62,18 +59,18 @@ TEST_F(ReelImport, OpensOnTheReelsTabsReelWithItsBandAndMaskBackAndTheFirstOptio
     EXPECT_EQ(Snapshot(layout.folder), before) << "the pictures are only read";
 }
 
-// A picture that cannot be loaded or shown is reported; the pop-up stays closed, holds no slot, and the game
-// goes on.
+// A picture that cannot be loaded (named as missing) or shown is reported; the pop-up stays closed, holds no
+// slot, and the game goes on.
 TEST_F(ReelImport, APictureThatCannotBeLoadedOrShownIsReportedAndThePopUpStaysClosed)
 {
     struct Case {
         const char* missing;
         const char* notShown;
-        Lines messages;
+        Lines messages;  // after the pool's, for a missing picture
     };
     const Case cases[] = {
-        {"Band5.png", "", {kNotValid, "Error: Could not initialize the Reel Normal Band object."}},
-        {"MaskBackBand5.png", "", {kNotValid, "Error: Could not initialize the Masked Back Band object."}},
+        {"Band5.png", "", {"Error: Could not initialize the Reel Normal Band object."}},
+        {"MaskBackBand5.png", "", {"Error: Could not initialize the Masked Back Band object."}},
         {"", "Band5.png", {"Error: Could not initialize the Reel Normal Band object."}},
         {"", "MaskBackBand5.png", {"Error: Could not initialize the Masked Back Band object."}},
     };
@@ -83,7 +80,10 @@ TEST_F(ReelImport, APictureThatCannotBeLoadedOrShownIsReportedAndThePopUpStaysCl
         if (*c.missing) fs::remove(layout.folder + c.missing);
         pictures.failing = {c.notShown};
         Start();
-        EXPECT_EQ(Open(), c.messages) << c.missing << c.notShown;
+        Lines expected = c.messages;
+        if (*c.missing)
+            expected.insert(expected.begin(), "Zelko - Error!: " + layout.folder + c.missing + " is missing");
+        EXPECT_EQ(Open(), expected) << c.missing << c.notShown;
         EXPECT_EQ(editor->reelImport.open, 0);
         EXPECT_FALSE(editor->reelImport.Ready());
         EXPECT_EQ(layout.SlotsInUse(), 0);

@@ -13,7 +13,6 @@
 namespace {
 
 const std::string kTitle = "Zelko - Error!";
-const std::string kNotValid = "This is not a valid bitmap file. You must use a .png, .bmp, or .psd file";
 const std::string kNoSymbolPlace = "All 40 symbol pictures are loaded; the other pictures were not loaded";
 const std::string kNoSlot = "No working image is free for this picture";
 
@@ -70,7 +69,8 @@ TEST_F(SymbolPictures, ASkippedPictureTakesNoPlaceAndAFullPoolEndsTheLoad)
     answer.insert(answer.find('\t'), "\t" + layout_.folder + "missing.png");  // second of five
     for (int i = 0; i < ImageSlotPool::kSlotCount - 3; ++i) ASSERT_EQ(layout_.pool.TakeSlot(), i);
     std::vector<LoadedSymbol> loaded;
-    EXPECT_EQ(Load(answer, loaded), (std::vector<std::string>{kNotValid, kNoSlot}));
+    EXPECT_EQ(Load(answer, loaded),
+              (std::vector<std::string>{layout_.folder + "missing.png is missing", kNoSlot}));
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(loaded[1].index, 1);
     EXPECT_EQ(loaded[1].width, 2u);  // the picture after the missing one took the next place

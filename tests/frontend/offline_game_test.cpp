@@ -344,8 +344,8 @@ TEST_F(GameScreenTest, WithoutTheCoreLibraryOneBoxNamesItAndTheLayoutOpens)
     EXPECT_EQ(game->Frame(16), frame_result::kGoOn);
 }
 
-// A picture that cannot be read costs the pool's message and the loader's; an object that cannot be made costs
-// the loader's; loading goes on and every step is still taken.
+// A missing picture costs the pool's message and the loader's; an object that cannot be made costs the
+// loader's; loading goes on and every step is still taken.
 TEST_F(GameScreenTest, LoadersReportWhatTheyCouldNotMakeAndGoOn)
 {
     fs::remove(folder + "Band3.png");
@@ -366,10 +366,27 @@ TEST_F(GameScreenTest, LoadersReportWhatTheyCouldNotMakeAndGoOn)
     EXPECT_EQ(count("Error: Could not initialise Menu Button: CMPTypeSelect2.png"), 1);
     EXPECT_EQ(count("Error: Could not initialise object: EditPanelSetupFrame.png"), 1);
     EXPECT_EQ(count("Error: Could not initialise object: Band3.png"), 1);
-    EXPECT_EQ(
-        count("Zelko - Error!: This is not a valid bitmap file. You must use a .png, .bmp, or .psd file"), 2);
+    EXPECT_EQ(count("Zelko - Error!: " + folder + "Band3.png is missing"), 1);
+    EXPECT_EQ(count("Zelko - Error!: " + folder + "MeterNumbers.png is missing"), 1);
     EXPECT_EQ(count("Error: Could not initialize the Meters object."), 1);
     EXPECT_EQ(messages.size(), static_cast<size_t>(tickBoxes) + 6);
+}
+
+// A picture that is not there is named as missing, by its path, and the loader names the object it could not
+// make: a lamp layer's lit picture, and one of the loading screen's own, which are loaded before the rest.
+TEST_F(GameScreenTest, AMissingPictureIsNamedAsMissing)
+{
+    fs::remove(folder + "LampsOn4.png");
+    fs::remove(folder + "LoadBar.png");
+    auto game = MakeGame();
+    bool opened = false;
+    const std::vector<std::string> messages =
+        Messages([&] { opened = game->Initialize(nullptr, 1280, 800); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Zelko - Error!: " + folder + "LoadBar.png is missing",
+                                                  "Error: Could not initialise object: LoadBar.png",
+                                                  "Zelko - Error!: " + folder + "LampsOn4.png is missing",
+                                                  "Error: Could not initialise object: LampsOn4.png"}));
 }
 
 // A picture the image pool refuses is reported by it and by the loader, as a missing one is, and never made

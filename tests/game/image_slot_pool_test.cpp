@@ -66,7 +66,7 @@ TEST(ImageSlotPool, PicturesLoadAsThirtyTwoBitImagesAndTheirFilesStayAsTheyWere)
     const Bytes png8 = Picture(FIF_PNG, 64, 64, 8);
     struct Case {
         const char* name;
-        Bytes file;  // empty: no file; "folder": a directory
+        Bytes file;  // empty: no file, a directory ("folder") or a link to nothing ("link to nothing")
         ImageLoad result;
         int32_t format;
         uint32_t width, height;
@@ -84,16 +84,22 @@ TEST(ImageSlotPool, PicturesLoadAsThirtyTwoBitImagesAndTheirFilesStayAsTheyWere)
         {"cut-off PNG", Cut(png8, png8.size() / 2), ImageLoad::kFailed, -1, 0, 0},
         {"empty file", Bytes{}, ImageLoad::kFailed, -1, 0, 0},
         {"no file", Bytes{}, ImageLoad::kFailed, -1, 0, 0},
+        {"link to nothing", Bytes{}, ImageLoad::kFailed, -1, 0, 0},
         {"folder", Bytes{}, ImageLoad::kFailed, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = temp.Path() / (std::string(c.name) + ".png");
-        if (std::string(c.name) == "folder") {
+        const std::string name = c.name;
+        if (name == "folder") {
             fs::create_directory(path);
-        } else if (std::string(c.name) != "no file") {
+        } else if (name == "link to nothing") {
+            fs::create_symlink(temp.Path() / "gone.png", path);
+        } else if (name != "no file") {
             WriteBytes(path, c.file);
         }
+        // What is not there is named as missing; what is there but is no picture the pool takes is not valid.
+        const bool missing = name == "no file" || name == "link to nothing";
         const auto before = Contents(temp.Path());
         ImageSlotPool pool;
         const int slot = pool.TakeSlot();
@@ -101,7 +107,8 @@ TEST(ImageSlotPool, PicturesLoadAsThirtyTwoBitImagesAndTheirFilesStayAsTheyWere)
         const std::vector<std::string> messages =
             MessagesDuring([&] { result = pool.LoadImageSlot(path.c_str(), slot); }, kTitle);
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(messages, c.result == ImageLoad::kFailed ? std::vector<std::string>{kNotValid}
+        const std::string failure = missing ? path.string() + " is missing" : kNotValid;
+        EXPECT_EQ(messages, c.result == ImageLoad::kFailed ? std::vector<std::string>{failure}
                                                            : std::vector<std::string>{});
         const ImageSlot& image = pool[slot];
         EXPECT_EQ(image.inUse, c.result != ImageLoad::kFailed);
@@ -157,7 +164,7 @@ TEST(ImageSlotPool, TheSizeProbeReadsAndReleasesItsSlot)
     EXPECT_EQ(
         MessagesDuring([&] { EXPECT_FALSE(pool.ProbeImageSize("Components/Missing.png", width, height)); },
                        kTitle),
-        std::vector<std::string>{kNotValid});
+        std::vector<std::string>{"Components/Missing.png is missing"});
     EXPECT_EQ(width, 0);
     for (int slot = 0; slot < ImageSlotPool::kSlotCount; ++slot) EXPECT_EQ(pool[slot].inUse, 0) << slot;
 
