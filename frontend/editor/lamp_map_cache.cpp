@@ -40,6 +40,7 @@ void LampMapCache::Drop()
     lastRegion_.reset();
     map_ = HeldSlot();
     layer_ = -1;
+    toldUnreadable_ = -1;
 }
 
 PixelView LampMapCache::Map(int layer)
@@ -50,7 +51,12 @@ PixelView LampMapCache::Map(int layer)
     FileStamp stamp{std::filesystem::file_size(path, error), {}};
     if (!error) stamp.time = std::filesystem::last_write_time(path, error);
     if (error) {
+        // Said once while the button stays down: missing (and what is needed there, as the region tools say)
+        // or no picture.
+        const bool told = toldUnreadable_ == layer;
         Drop();
+        if (!told) (void)images_.LoadFullSize(path);
+        toldUnreadable_ = layer;
         return {};
     }
     // A map that could not be loaded is not tried again (nor reported again) until its file changes.

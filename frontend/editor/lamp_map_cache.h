@@ -11,7 +11,8 @@
 // A lamp map is a 4096 x 4096 picture, far too slow to load every frame while the right button is held over
 // a lamp: the last layer asked for stays loaded (one slot of the image pool) and is loaded again only when
 // another layer is asked for or its file's size or time changed. Drop gives the slot back. The last region
-// found is kept with its map too: the mouse asks about the same pixel frame after frame.
+// found is kept with its map too: the mouse asks about the same pixel frame after frame. A map that is not
+// there, or cannot be read, is reported once until the next Drop (the right button let go).
 class LampMapCache : public LampMapQueries {
 public:
     explicit LampMapCache(LayoutImages& images) : images_(images) {}
@@ -43,6 +44,7 @@ private:
     std::optional<RegionAnswer> lastRegion_;
     HeldSlot map_;
     int layer_ = -1;
+    int toldUnreadable_ = -1;  // the layer whose map was reported as unreadable since the last Drop
     FileStamp stamp_;
     int loads_ = 0;
 };

@@ -64,8 +64,38 @@ TEST(LampMapCache, LayersOutsideTheEightMissingAndBrokenMapsHoldNoLamps)
             EXPECT_FALSE(maps.LampRegionBounds(0, -1, 20).has_value()) << "beside the artwork";
         },
         "Zelko - Error!");
-    EXPECT_EQ(messages.size(), 1u) << "a broken map is reported once, not every frame";
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            layout.folder + "LampsMap3.png is missing: a 4096 x 4096 picture is needed there",
+                            "This is not a valid bitmap file. You must use a .png, .bmp, or .psd file"}))
+        << "a broken map is reported once, not every frame";
     EXPECT_EQ(layout.SlotsInUse(), 1);
+}
+
+// The mouse asks about the map every frame the right button is held over a lamp: a map that is not there is
+// named once a press, as the region tools name it, and read as soon as it is there.
+TEST(LampMapCache, AMissingMapIsNamedOnceAPress)
+{
+    LayoutFixture layout;
+    LampMapCache maps(layout.images);
+    const std::string missing =
+        layout.folder + "LampsMap5.png is missing: a 4096 x 4096 picture is needed there";
+    auto press = [&](int frames) {
+        return MessagesDuring(
+            [&] {
+                for (int frame = 0; frame < frames; ++frame) {
+                    EXPECT_FALSE(maps.IsLampPixel(5, 10, 20));
+                    EXPECT_FALSE(maps.LampRegionBounds(5, 10, 20).has_value());
+                }
+            },
+            "Zelko - Error!");
+    };
+    EXPECT_EQ(press(20), std::vector<std::string>{missing});
+    maps.Drop();  // the button let go
+    EXPECT_EQ(press(3), std::vector<std::string>{missing}) << "the next press says it again";
+    EXPECT_EQ(layout.SlotsInUse(), 0);
+
+    layout.Write("LampsMap5.png", MapWithLamp(64));
+    EXPECT_TRUE(maps.IsLampPixel(5, 10, 20)) << "in the same press, once the file is there";
 }
 
 // Move, copy and clear on two 4096 x 4096 layers: the edited layers are shown again in the edit's order, and the
