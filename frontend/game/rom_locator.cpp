@@ -27,6 +27,14 @@ uint32_t SearchedBoards(const MachineInfo& info)
     return info.numBoards < uint32_t(kBoardCount) ? info.numBoards : uint32_t(kBoardCount);
 }
 
+// Where board 1's ROMs of a list were found: the folder of its first found ROM, or `root`.
+const std::string& SetFolder(const RomList& list, int slots, const std::string& root)
+{
+    for (int slot = 0; slot < slots; ++slot)
+        if (!list.folders[0][slot].empty()) return list.folders[0][slot];
+    return root;
+}
+
 }  // namespace
 
 RomSearchResult LocateRoms(MachineInfo& info, const std::string& root)
@@ -64,13 +72,16 @@ RomSearchResult LocateRoms(MachineInfo& info, const std::string& root)
     return result;
 }
 
-std::array<std::string, 4> BoardOneRomPaths(const MachineInfo& info, RomKind kind)
+std::array<std::string, 4> BoardOneRomPaths(const MachineInfo& info, RomKind kind, const std::string& root)
 {
+    const RomList& list = info.roms[kind];
+    const std::string& setFolder = SetFolder(list, kRomKinds[kind].slots, root);
     std::array<std::string, 4> paths;
     for (int slot = 0; slot < 4 && slot < kRomKinds[kind].slots; ++slot) {
-        const std::string& name = info.roms[kind].names[0][slot];
-        const std::string path = info.roms[kind].folders[0][slot] + name;
-        if (path.size() >= 2 && StaysInFolder(name)) paths[slot] = path;
+        const std::string& name = list.names[0][slot];
+        const std::string& folder = list.folders[0][slot];
+        if (folder.size() + name.size() < 2 || !StaysInFolder(name)) continue;
+        paths[slot] = (folder.empty() ? setFolder : folder) + name;
     }
     return paths;
 }

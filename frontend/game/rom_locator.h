@@ -9,6 +9,7 @@
 #include "frontend/game/machine_info.h"
 
 constexpr uint32_t kMaxRomFolders = 1000;  // the root included
+constexpr const char* kRomRoot = "../ROMs/";
 
 struct RomSearchResult {
     uint32_t folderCount = 0;       // folders in the search list
@@ -19,8 +20,11 @@ struct RomSearchResult {
 // found in several folders keeps the first of the list. Each found slot of the first numBoards boards gets
 // its folder. Names are matched exactly; a name that could lead out of its folder ('/', '\' or "..") is never
 // found.
-RomSearchResult LocateRoms(MachineInfo& info, const std::string& root = "../ROMs/");
+RomSearchResult LocateRoms(MachineInfo& info, const std::string& root = kRomRoot);
 
 // Board 1's four paths of `kind` for the core: found folder + name, or empty (a null path) when that is
-// shorter than 2 characters or the name could lead out of its folder.
-std::array<std::string, 4> BoardOneRomPaths(const MachineInfo& info, RomKind kind);
+// shorter than 2 characters or the name could lead out of its folder. A name that was not found is given the
+// folder its kind's first found ROM of board 1 lies in (a ROM set is kept together), or `root` when none was
+// found, so that the core tries no file outside the ROM folders and a message names where it was looked for.
+std::array<std::string, 4> BoardOneRomPaths(const MachineInfo& info, RomKind kind,
+                                            const std::string& root = kRomRoot);

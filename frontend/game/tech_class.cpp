@@ -1,5 +1,6 @@
 #include "frontend/game/tech_class.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,15 +34,46 @@ std::string BindingFailureText(const char* libraryPath, const std::string& cause
     return std::string(libraryPath) + ": " + cause + "\n\n" + InLines(failures);
 }
 
-std::string NoProgramText(const char* const (&roms)[4])
+using RomPaths = const char* const (&)[4];
+
+// The ROMs given that `keep` takes, one after the other, and how many they are.
+template <class Keep>
+std::string Named(RomPaths roms, Keep keep, int& count)
 {
     std::string named;
-    for (const char* rom : roms)
-        if (rom != nullptr) named += (named.empty() ? "" : ", ") + std::string(rom);
+    count = 0;
+    for (const char* rom : roms) {
+        if (rom == nullptr || !keep(rom)) continue;
+        named += (named.empty() ? "" : ", ") + std::string(rom);
+        ++count;
+    }
+    return named;
+}
+
+std::string NoProgramText(RomPaths roms)
+{
+    int count = 0;
+    const std::string named = Named(
+        roms, [](const char*) { return true; }, count);
     if (named.empty())
         return "No program was loaded: the layout names no program ROM, so the machine has no program to "
                "run.";
     return "No program was loaded from the program ROMs " + named + ": the machine has no program to run.";
+}
+
+// A load that gave bytes tells nothing of each file: an empty one left its lane of the program blank. Empty
+// when every ROM given held something.
+std::string EmptyRomText(RomPaths roms)
+{
+    int count = 0;
+    const auto empty = [](const char* rom) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(rom, error) && std::filesystem::file_size(rom, error) == 0;
+    };
+    const std::string named = Named(roms, empty, count);
+    if (count == 0) return {};
+    return std::string("Nothing was loaded from the empty program ") + (count == 1 ? "ROM " : "ROMs ") +
+           named + ": the machine's program is incomplete and will not run as it should.";
 }
 
 }  // namespace
@@ -73,7 +105,7 @@ int32_t TechClass::Load(const platform::Window* owner, int coreType, const char*
     module_ = opener_(libraryPath_, whyNotLoaded);
 
     std::vector<std::string> failures;  // the text of every entry not bound, in binding order
-    bool programLoaded = true;
+    bool programLoaded = true, romLoadCalled = false;
     for (const InlineBinding& entry : binding->inlineEntries) {
         if (!module_) {
             failures.push_back(binding->HandleText(entry));
@@ -88,7 +120,10 @@ int32_t TechClass::Load(const platform::Window* owner, int coreType, const char*
         // The core starts up as soon as it can. Initialise and Reset tell nothing; the ROM load gives the
         // bytes it loaded.
         if (entry.slot == CoreSlot::Initialise) Initialise();
-        if (entry.slot == CoreSlot::LoadROM) programLoaded = LoadROM(rom1, rom2, rom3, rom4, flash) != 0;
+        if (entry.slot == CoreSlot::LoadROM) {
+            programLoaded = LoadROM(rom1, rom2, rom3, rom4, flash) != 0;
+            romLoadCalled = true;
+        }
         if (entry.slot == CoreSlot::Reset) Reset();
     }
     for (CoreSlot slot : binding->genericEntries) {
@@ -102,7 +137,10 @@ int32_t TechClass::Load(const platform::Window* owner, int coreType, const char*
                                                          : whyNotLoaded;
         Report(BindingFailureText(libraryPath_, cause, failures));
     }
-    if (!programLoaded) Report(NoProgramText({rom1, rom2, rom3, rom4}));
+    const char* const roms[4] = {rom1, rom2, rom3, rom4};
+    if (!programLoaded) Report(NoProgramText(roms));
+    const std::string empty = romLoadCalled && programLoaded ? EmptyRomText(roms) : std::string();
+    if (!empty.empty()) Report(empty);
     return 1;
 }
 

@@ -34,7 +34,8 @@ public:
     // it could not be loaded (or that entries are missing), then the text of each entry not bound. The
     // core's initialise, ROM-load (with the four ROM paths, null for none, and the flash flag, used during
     // the call only) and reset entries are called as soon as they are bound; a ROM load that loads nothing
-    // is reported in a box of its own. An unknown core type binds nothing.
+    // is reported in a box of its own, and so is one that loads, but from a named ROM file that is empty (a
+    // byte lane of the program left blank). An unknown core type binds nothing.
     // Always returns 1: the game screen goes on with whatever was bound.
     int32_t Load(const platform::Window* owner, int coreType, const char* rom1, const char* rom2,
                  const char* rom3, const char* rom4, uint8_t flash);

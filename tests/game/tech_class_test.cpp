@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/game/fake_cores.h"
+#include "tests/library/test_files.h"
 
 namespace {
 
@@ -239,6 +240,43 @@ TEST(TechClass, AProgramRomThatLoadsNothingIsReported)
             MessagesDuring([&] { unnamed.Load(nullptr, coreType, nullptr, nullptr, nullptr, nullptr, 0); }),
             std::vector<std::string>{"No program was loaded: the layout names no program ROM, so the machine "
                                      "has no program to run."});
+    }
+}
+
+// A load that gave bytes can still have left a lane of the program blank: each named ROM file that is empty
+// is named; a load that gave nothing keeps its own box, and a ROM that is not there is the ROM search's to
+// report.
+TEST(TechClass, AnEmptyProgramRomIsNamedWhenTheOtherLoaded)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> emptyFiles;  // of even.bin and odd.bin; the others hold bytes
+        int64_t programBytes;
+        std::vector<std::string> messages;
+    };
+    const std::string incomplete = ": the machine's program is incomplete and will not run as it should.";
+    const Case cases[] = {
+        {"even empty",
+         {"even.bin"},
+         4,
+         {"Nothing was loaded from the empty program ROM even.bin" + incomplete}},
+        {"odd empty", {"odd.bin"}, 4, {"Nothing was loaded from the empty program ROM odd.bin" + incomplete}},
+        {"both hold bytes", {}, 8, {}},
+        {"both empty",
+         {"even.bin", "odd.bin"},
+         0,
+         {"No program was loaded from the program ROMs even.bin, odd.bin, fourth.bin: the machine has no "
+          "program to run."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;  // the ROM paths are read from here
+        for (const char* rom : {"even.bin", "odd.bin"}) WriteBytes(rom, Bytes{1, 2, 3, 4});
+        for (const char* rom : c.emptyFiles) WriteBytes(rom, Bytes{});
+        FakeCores cores;
+        cores.programBytes = c.programBytes;
+        TechClass tech(cores.Opener("full"));
+        EXPECT_EQ(LoadCore(tech, kCoreImpact), c.messages);
     }
 }
 

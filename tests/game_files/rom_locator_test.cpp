@@ -105,19 +105,28 @@ const SearchCase kCases[] = {
      kProgramBox},
 };
 
+// Writes `files` (below the tree's root) and the machine file, reads it into `info` and searches the tree's
+// ROM folder, whose path (ending in '/') it returns.
+std::string ReadAndSearch(const TemporaryTree& tree, const std::vector<const char*>& files,
+                          const char* machine, MachineInfo& info, RomSearchResult& result)
+{
+    for (const char* file : files) WriteText(tree.Root() / file, "rom");
+    WriteText(tree.Root() / "Game.mlf", machine);
+    EXPECT_TRUE(LoadMachineFile((tree.Root() / "Game.mlf").string(), info));
+    const std::string root = (tree.Root() / "ROMs").string() + "/";
+    result = LocateRoms(info, root);
+    return root;
+}
+
 class RomSearchTable : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(RomSearchTable, FindsFolders)
 {
     const SearchCase& c = GetParam();
     TemporaryTree tree;
-    for (const char* file : c.files) WriteText(tree.Root() / file, "rom");
-    WriteText(tree.Root() / "Game.mlf", c.machine);
     MachineInfo info;
-    ASSERT_TRUE(LoadMachineFile((tree.Root() / "Game.mlf").string(), info));
-
-    const std::string root = (tree.Root() / "ROMs").string() + "/";
-    const RomSearchResult result = LocateRoms(info, root);
+    RomSearchResult result;
+    const std::string root = ReadAndSearch(tree, c.files, c.machine, info, result);
     for (const Found& found : c.found) {
         const std::string expected = found.folder ? root + found.folder : "";
         EXPECT_EQ(info.roms[found.kind].folders[found.board][found.slot], expected)
@@ -161,9 +170,54 @@ TEST(RomSearch, BoardOnePathsForTheCore)
     for (int slot = 0; slot < 4; ++slot) program.names[0][slot] = names[slot];
     program.folders[0][0] = "../ROMs/demo/";
     program.folders[0][3] = "../ROMs/";  // not something the search sets: a name leading out is never passed
-    const std::array<std::string, 4> expected = {"../ROMs/demo/a.p1", "b.p2", "", ""};
+    const std::array<std::string, 4> expected = {"../ROMs/demo/a.p1", "../ROMs/demo/b.p2", "", ""};
     EXPECT_EQ(BoardOneRomPaths(info, kProgramRom), expected);
     EXPECT_EQ(BoardOneRomPaths(info, kSoundRom), (std::array<std::string, 4>{}));
+}
+
+// A ROM the search did not find is named, and tried, in the folder of its set (where the first found ROM of
+// its kind lies), or in the ROM folder itself when none of them was found: never as a bare name.
+TEST(RomSearch, AMissingRomIsNamedInTheFolderOfItsSet)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;  // below the temporary root
+        const char* machine;
+        std::array<const char*, 4> paths;  // below "ROMs/"; null for no path
+    };
+    const Case cases[] = {
+        {"SecondOfTwoMissing",
+         {"ROMs/demo/demo.p1"},
+         "NUMBOARDS:1;PROROM:demo.p1:demo.p2:NULL:NULL;",
+         {"demo/demo.p1", "demo/demo.p2", nullptr, nullptr}},
+        {"FirstOfTwoMissing",
+         {"ROMs/demo/demo.p2"},
+         "NUMBOARDS:1;PROROM:demo.p1:demo.p2:NULL:NULL;",
+         {"demo/demo.p1", "demo/demo.p2", nullptr, nullptr}},
+        {"BothMissing",
+         {},
+         "NUMBOARDS:1;PROROM:demo.p1:demo.p2:NULL:NULL;",
+         {"demo.p1", "demo.p2", nullptr, nullptr}},
+        {"SetOfTheFirstFound",
+         {"ROMs/b/x.p2", "ROMs/a/x.p3"},
+         "NUMBOARDS:1;PROROM:x.p1:x.p2:x.p3:NULL;",
+         {"b/x.p1", "b/x.p2", "a/x.p3", nullptr}},
+        {"OneLetterNameStaysNull",
+         {"ROMs/demo/demo.p1"},
+         "NUMBOARDS:1;PROROM:demo.p1:y:NULL:NULL;",
+         {"demo/demo.p1", nullptr, nullptr, nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryTree tree;
+        MachineInfo info;
+        RomSearchResult result;
+        const std::string root = ReadAndSearch(tree, c.files, c.machine, info, result);
+        std::array<std::string, 4> expected;
+        for (size_t slot = 0; slot < 4; ++slot)
+            if (c.paths[slot]) expected[slot] = root + c.paths[slot];
+        EXPECT_EQ(BoardOneRomPaths(info, kProgramRom, root), expected);
+    }
 }
 
 }  // namespace
