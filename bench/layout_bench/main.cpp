@@ -132,8 +132,8 @@ bool ReopenDemo(Application& application, GfxManagement& gfx, int openings)
     long early = LONG_MAX, late = LONG_MAX;
     for (int opening = 1; opening <= openings; ++opening) {
         if (!gfx.SetState(screen_state::kMainMenu) || application.Frame() != FrameOutcome::GoOn) return false;
-        gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf");
-        if (dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()) == nullptr) {
+        if (!gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf") ||
+            dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen()) == nullptr) {
             std::fprintf(stderr, "layout_bench: opening %d of the demo layout failed\n", opening);
             return false;
         }
@@ -211,11 +211,11 @@ int main(int argc, char** argv)
     }
 
     const auto openStart = std::chrono::steady_clock::now();
-    gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf");
+    const bool opened = gfx.OpenLayout("../Layouts/Demo/", "Demo.mlf");
     const double openSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - openStart).count();
     auto* game = dynamic_cast<OfflineGameClass*>(gfx.CurrentScreen());
-    if (game == nullptr) {
+    if (!opened || game == nullptr) {
         std::fprintf(stderr, "layout_bench: the demo layout did not open\n");
         return 1;
     }

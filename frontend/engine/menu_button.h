@@ -33,8 +33,8 @@ public:
     bool UpdateMouseState();  // always true
     bool WasClicked();        // returns the click latch and clears it
     bool Render(DeviceContext* deviceContext, const float extra[4]);
-    bool RenderFrame(DeviceContext* deviceContext, float x, float y, float width, float height,
-                     const float extra[4], uint8_t frame);
+    [[nodiscard]] bool RenderFrame(DeviceContext* deviceContext, float x, float y, float width, float height,
+                                   const float extra[4], uint8_t frame);
     void Shutdown();
 
     uint8_t GetMouseState() const { return state_->hit.state; }

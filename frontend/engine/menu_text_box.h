@@ -29,8 +29,8 @@ public:
                     float screenHeight, const char* texture);
     bool UpdateMouseState();
     bool WasClicked();
-    bool Render(DeviceContext* deviceContext, float x, float y, float width, float height,
-                const float extra[4]);
+    [[nodiscard]] bool Render(DeviceContext* deviceContext, float x, float y, float width, float height,
+                              const float extra[4]);
     void SetMouseState(uint8_t state) { state_->hit.state = state; }
     uint8_t GetMouseState() const { return state_->hit.state; }
     Text* GetText() { return &text_; }

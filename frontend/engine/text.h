@@ -45,15 +45,15 @@ public:
     bool InitializeSentence();
     void Shutdown();
 
-    bool SetText(const char* s, DeviceContext* context, const float rgb[3], float x, float y, int maxWidth,
-                 float glyphHeight, uint8_t scale);
+    [[nodiscard]] bool SetText(const char* s, DeviceContext* context, const float rgb[3], float x, float y,
+                               int maxWidth, float glyphHeight, uint8_t scale);
     bool UpdateSentence(Sentence* sentence, const char* s, float x, float y, float red, float green,
                         float blue, DeviceContext* context, int maxWidth, float glyphHeight, uint8_t scale);
     bool RenderSentence(Sentence* sentence, DeviceContext* context, FontShader* shader, const Matrix& world,
                         const Matrix& ortho, const float extra[4]);
     // The own sentence, drawn.
-    bool Render(DeviceContext* context, FontShader* shader, const Matrix& world, const Matrix& ortho,
-                const float extra[4])
+    [[nodiscard]] bool Render(DeviceContext* context, FontShader* shader, const Matrix& world,
+                              const Matrix& ortho, const float extra[4])
     {
         return RenderSentence(sentence_.get(), context, shader, world, ortho, extra);
     }

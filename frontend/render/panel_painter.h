@@ -20,11 +20,12 @@ public:
     [[nodiscard]] virtual bool Picture(EditorBitmap picture, float x, float y, float width, float height,
                                        float uLeft, float uRight, bool quadCounts) = 0;
     // The button or tick box bound to `control`, image column `frame`, label tinted `extra`; it moves the
-    // control's rectangle there. Its failures are not reported.
+    // control's rectangle there. A failure is not reported: the control is missing from the frame, and hidden
+    // (HideControl) until it is drawn again.
     virtual void Button(ControlState& control, float x, float y, float width, float height,
                         const float extra[4], uint8_t frame) = 0;
     // The text box bound to `control` showing the control's text in white from (textX, textY); it moves the
-    // control's rectangle there. Its failures are not reported.
+    // control's rectangle there. Its failures are taken as the button's.
     virtual void TextBox(ControlState& control, float x, float y, float width, float height, float textX,
                          float textY) = 0;
 };

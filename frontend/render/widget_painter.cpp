@@ -27,7 +27,7 @@ void WidgetPainter::Button(ControlState& control, float x, float y, float width,
 {
     MenuButton* button = widgets_.Button(control);
     if (button == nullptr || !Drawable(control)) return;
-    button->RenderFrame(frame_.context, x, y, width, height, extra, frame);
+    if (!button->RenderFrame(frame_.context, x, y, width, height, extra, frame)) HideControl(control);
 }
 
 void WidgetPainter::TextBox(ControlState& control, float x, float y, float width, float height, float textX,
@@ -35,7 +35,9 @@ void WidgetPainter::TextBox(ControlState& control, float x, float y, float width
 {
     MenuTextBox* box = widgets_.Field(control);
     if (box == nullptr || !Drawable(control)) return;
-    box->GetText()->SetText(control.text.c_str(), frame_.context, kWhite, x + textX, y + textY,
-                            TextBoxRoom(width, textX), kGlyphHeight, 0);
-    box->Render(frame_.context, x, y, width, height, kWhite);
+    // A text that could not be set is not shown with the last one in its place.
+    const bool drawn = box->GetText()->SetText(control.text.c_str(), frame_.context, kWhite, x + textX,
+                                               y + textY, TextBoxRoom(width, textX), kGlyphHeight, 0) &&
+                       box->Render(frame_.context, x, y, width, height, kWhite);
+    if (!drawn) HideControl(control);
 }

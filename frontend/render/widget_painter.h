@@ -7,7 +7,8 @@
 #include "frontend/render/panel_painter.h"
 
 // A control whose object was not made or whose image failed to load is marked so and not drawn: it keeps the
-// rectangle of a control not drawn and is never hit.
+// rectangle of a control not drawn and is never hit. One that fails to draw in a frame is missing from that
+// frame, and takes no press there either.
 class WidgetPainter : public PanelPainter {
 public:
     WidgetPainter(EditorFrame& frame, EditorWidgets& widgets) : frame_(frame), widgets_(widgets) {}

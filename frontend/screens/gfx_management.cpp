@@ -92,11 +92,11 @@ bool GfxManagement::SetState(uint8_t newState)
     return switcher_->SetState(newState);
 }
 
-void GfxManagement::OpenLayout(const std::string& folder, const std::string& file)
+bool GfxManagement::OpenLayout(const std::string& folder, const std::string& file)
 {
     selectedFolder_ = folder;
     selectedFile_ = file;
-    SetState(screen_state::kOfflineGame);
+    return SetState(screen_state::kOfflineGame);
 }
 
 void GfxManagement::EndProgram()
@@ -123,7 +123,7 @@ bool GfxManagement::Render()
     renderDevice_->GetWorldMatrix(world);
     renderDevice_->GetOrthoMatrix(ortho);
     const float extra[4] = {0, 0, 0, 1};
-    statusText_->Render(context, &shaders_.font, world, ortho, extra);
+    if (!statusText_->Render(context, &shaders_.font, world, ortho, extra)) return false;
     renderDevice_->TurnOffAlphaBlending();
     renderDevice_->TurnZBufferOn();
     renderDevice_->EndScene();

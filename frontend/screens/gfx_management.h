@@ -33,12 +33,13 @@ public:
     // From inside a screen's Frame the switch is recorded and made once that Frame has returned; from outside
     // (start-up) it is made at once.
     virtual bool SetState(uint8_t newState);
-    // The layout picker's choice: keeps the layout's folder and .mlf file for the game screen and switches to it.
-    void OpenLayout(const std::string& folder, const std::string& file);
+    // The layout picker's choice: keeps the layout's folder and .mlf file for the game screen and switches to it,
+    // as SetState does (false when the game screen could not be made, which the switch has reported).
+    [[nodiscard]] bool OpenLayout(const std::string& folder, const std::string& file);
     // The user ends the program (the main menu's last button), once the current Frame has returned.
     void EndProgram();
     FrameOutcome Frame(float frameTimeMs);
-    bool Render();
+    [[nodiscard]] bool Render();
     void Shutdown();
 
     uint8_t State() const { return switcher_ ? switcher_->State() : screen_state::kNone; }
@@ -52,7 +53,7 @@ public:
     std::unique_ptr<Screen> CreateScreen(uint8_t state) override;
 
 private:
-    bool RenderCursor(DeviceContext* context);
+    [[nodiscard]] bool RenderCursor(DeviceContext* context);
     ScreenContext MakeContext();
 
     std::unique_ptr<StatusText> statusText_;

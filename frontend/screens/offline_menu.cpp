@@ -87,7 +87,8 @@ int OfflineMenuClass::Frame(float)
             if (!cell.WasClicked()) continue;
             if (scrollPosition_ + r < catalog_.Count()) {
                 chosenPosition_ = scrollPosition_ + r;
-                context_.gfx->OpenLayout(GetSelectedFolder(), GetSelectedFile());
+                // Asked inside this Frame, the switch waits for its end and is reported there if it fails.
+                (void)context_.gfx->OpenLayout(GetSelectedFolder(), GetSelectedFile());
                 return frame_result::kGoOn;
             }
         }

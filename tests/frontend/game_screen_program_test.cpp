@@ -160,7 +160,7 @@ TEST_F(InProcessProgram, AnOpeningOfTheDemoLayoutLeavesNothingAliveOnceLeft)
     EXPECT_EQ(onTheMenu.coreLibraries, 0);
     Alive firstOpen;
     for (int opening = 1; opening <= 3; ++opening) {
-        gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
+        ASSERT_TRUE(gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf")) << opening;
         ASSERT_EQ(gfx->State(), screen_state::kOfflineGame) << opening;
         for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(application->Frame(), FrameOutcome::GoOn);
         const Alive open = AliveIn(*gfx);
@@ -182,8 +182,8 @@ TEST_F(InProcessProgram, AWindowClosedWhileLoadingEndsTheProgramOnceLoadingIsOve
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf");
-    EXPECT_EQ(gfx->State(), screen_state::kOfflineGame) << "the layout still opens";
+    EXPECT_TRUE(gfx->OpenLayout("../Layouts/Demo/", "Demo.mlf")) << "the layout still opens";
+    EXPECT_EQ(gfx->State(), screen_state::kOfflineGame);
     EXPECT_EQ(application->Frame(), FrameOutcome::Ended);
     EXPECT_EQ(window->PollEvent(), platform::WindowEvent::None) << "the close was taken while loading";
 }
