@@ -10,8 +10,9 @@
 
 namespace {
 
-// A region edit works on four full-size pictures at once.
-constexpr size_t kMaxSpares = 4;
+// Room for four 4096 x 4096 pictures, as a region edit works on four full-size pictures at once; a bitmap larger
+// than that is never kept.
+constexpr size_t kMaxSpareBytes = size_t(256) << 20;
 // Smaller bitmaps are cheap to allocate: FreeImage makes and frees them.
 constexpr uint64_t kMinLargePixels = uint64_t(1) << 20;
 
@@ -93,7 +94,9 @@ void GiveBackBitmap(FIBITMAP* bitmap)
         FreeImage_Unload(bitmap);
         return;
     }
-    if (large.spare.size() < kMaxSpares) {
+    size_t spareBytes = used->bytes;
+    for (const LargeBitmap& kept : large.spare) spareBytes += kept.bytes;
+    if (spareBytes <= kMaxSpareBytes) {
         large.spare.push_back(*used);
     } else {
         Bitmaps::Free(*used);

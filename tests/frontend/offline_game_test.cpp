@@ -14,6 +14,7 @@
 
 #include "frontend/engine/input.h"
 #include "frontend/game/loading_screen_layout.h"
+#include "frontend/pictures/spare_bitmaps.h"
 #include "frontend/render/layout_graphics.h"
 #include "frontend/screens/gfx_management.h"
 #include "frontend/screens/offline_game.h"
@@ -181,6 +182,17 @@ TEST_F(GameScreenTest, OpeningTheDemoLayoutTakes667StepsWithoutAMessage)
     // The editor was set up: the panel starts closed at the screen's right edge.
     EXPECT_EQ(game->Editor().panel.x, 1280);
     EXPECT_EQ(game->Game().records.scaling, 1) << "SCALING of the run tree's Config.txt";
+}
+
+// The large buffers the layout's pictures were decoded in are given back once the last picture is loaded, not
+// kept for the layout's life.
+TEST_F(GameScreenTest, TheSpareBitmapsAreGivenBackOnceTheLayoutIsLoaded)
+{
+    GiveBackBitmap(TakeBitmap(4096, 4096));  // as the decoding of a 4096 x 4096 picture leaves it
+    ASSERT_EQ(SpareBitmapCount(), 1u);
+    auto game = MakeGame();
+    ASSERT_TRUE(game->Initialize(nullptr, 1280, 800));
+    EXPECT_EQ(SpareBitmapCount(), 0u);
 }
 
 TEST_F(GameScreenTest, ClosingSavesTheRamUnloadsTheCoreAndResetsTheCursor)
