@@ -32,8 +32,8 @@ enum class PictureDecode {
 };
 
 // Decodes `file` into `target`, which holds header.width x header.height pixels. Plain PNG files (the program
-// writes them so) are read by libpng straight into the target; other PNG and BMP files by FreeImage, PSD files
-// by stb_image, DDS files here. Every pixel of the target is written when the result is kDecoded.
+// writes them so) are read by libpng straight into the target; other PNG and BMP files by FreeImage; PSD and DDS
+// files here. Every pixel of the target is written when the result is kDecoded.
 PictureDecode DecodePicture(std::span<const uint8_t> file, const PictureHeader& header,
                             const PixelTarget& target, PictureDetails& details);
 

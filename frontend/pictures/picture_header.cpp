@@ -1,35 +1,10 @@
 #include "frontend/pictures/picture_header.h"
 
-#include <cstring>
+#include "frontend/pictures/bmp_run_lengths.h"
+#include "frontend/pictures/file_fields.h"
+#include "frontend/pictures/psd_reader.h"
 
 namespace {
-
-// Reads of the file's fields, bounded: a field past the end reads as absent.
-class Fields {
-public:
-    explicit Fields(std::span<const uint8_t> file) : file_(file) {}
-
-    size_t Size() const { return file_.size(); }
-    bool Has(uint64_t at, uint64_t count) const { return at <= file_.size() && count <= file_.size() - at; }
-    bool Matches(size_t at, const char* text) const
-    {
-        const size_t count = std::strlen(text);
-        return Has(at, count) && std::memcmp(file_.data() + at, text, count) == 0;
-    }
-    uint32_t Byte(size_t at) const { return Has(at, 1) ? file_[at] : 0; }
-    uint32_t Big16(size_t at) const { return Has(at, 2) ? uint32_t(file_[at]) << 8 | file_[at + 1] : 0; }
-    uint32_t Big32(size_t at) const { return Has(at, 4) ? Big16(at) << 16 | Big16(at + 2) : 0; }
-    uint32_t Little16(size_t at) const { return Has(at, 2) ? uint32_t(file_[at + 1]) << 8 | file_[at] : 0; }
-    uint32_t Little32(size_t at) const { return Has(at, 4) ? Little16(at + 2) << 16 | Little16(at) : 0; }
-
-private:
-    std::span<const uint8_t> file_;
-};
-
-bool SideAccepted(uint64_t side)
-{
-    return side >= 1 && side <= kMaxPictureSide;
-}
 
 // Bytes of one row of `width` pixels at `bits` bits per pixel, rounded up to whole bytes.
 uint64_t RowBytes(uint64_t width, uint64_t bits)
@@ -66,7 +41,7 @@ uint32_t PngChannels(uint32_t colourType)
     return colourType < std::size(kChannels) ? kChannels[colourType] : 0;
 }
 
-bool IsChunkType(const Fields& f, size_t at)
+bool IsChunkType(const FileFields& f, size_t at)
 {
     for (size_t i = 0; i < 4; ++i) {
         const uint32_t c = f.Byte(at + i);
@@ -77,7 +52,7 @@ bool IsChunkType(const Fields& f, size_t at)
 
 // The signature, then IHDR, then chunks that each lie inside the file up to IEND, with enough IDAT data for
 // the stated pixels.
-std::optional<PictureHeader> CheckPng(const Fields& f)
+std::optional<PictureHeader> CheckPng(const FileFields& f)
 {
     if (!f.Matches(0, kPngSignature) || f.Big32(8) != 13 || !f.Matches(12, "IHDR") || !f.Has(8, 25))
         return std::nullopt;
@@ -87,8 +62,8 @@ std::optional<PictureHeader> CheckPng(const Fields& f)
     header.height = f.Big32(20);
     const uint32_t depth = f.Byte(24), colourType = f.Byte(25);
     const uint32_t compression = f.Byte(26), filter = f.Byte(27), interlace = f.Byte(28);
-    if (!SideAccepted(header.width) || !SideAccepted(header.height) || !PngDepthAccepted(colourType, depth) ||
-        compression != 0 || filter != 0 || interlace > 1)
+    if (!PictureSideAccepted(header.width) || !PictureSideAccepted(header.height) ||
+        !PngDepthAccepted(colourType, depth) || compression != 0 || filter != 0 || interlace > 1)
         return std::nullopt;
     header.rgba8 = colourType == 6 && depth == 8;
 
@@ -130,7 +105,7 @@ bool BmpHeaderSizeAccepted(uint32_t size)
     return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-std::optional<PictureHeader> CheckBmp(const Fields& f)
+std::optional<PictureHeader> CheckBmp(const FileFields& f)
 {
     if (!f.Matches(0, "BM") || !f.Has(0, kBmpFileHeader + 4)) return std::nullopt;
     const uint32_t pixelsAt = f.Little32(10), headerSize = f.Little32(14);
@@ -155,7 +130,7 @@ std::optional<PictureHeader> CheckBmp(const Fields& f)
     // A negative height stores the rows top-down; compressed rows cannot be.
     const bool topDown = height < 0;
     const uint64_t rows = uint64_t(topDown ? -height : height);
-    if (!SideAccepted(uint64_t(width < 0 ? 0 : width)) || !SideAccepted(rows) || planes != 1)
+    if (!PictureSideAccepted(uint64_t(width < 0 ? 0 : width)) || !PictureSideAccepted(rows) || planes != 1)
         return std::nullopt;
     const bool bitsAccepted = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     enum { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
@@ -173,7 +148,12 @@ std::optional<PictureHeader> CheckBmp(const Fields& f)
     }
     if (tableAt > pixelsAt || pixelsAt >= f.Size()) return std::nullopt;
     const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
-    if (compression != kRle8 && compression != kRle4 && !f.Has(pixelsAt, stride * rows)) return std::nullopt;
+    if (compression == kRle8 || compression == kRle4) {
+        if (!RunLengthsWriteEveryPixel(f.All().subspan(pixelsAt), uint32_t(width), uint32_t(rows), bits))
+            return std::nullopt;
+    } else if (!f.Has(pixelsAt, stride * rows)) {
+        return std::nullopt;
+    }
 
     PictureHeader header;
     header.format = PictureFormat::Bmp;
@@ -184,44 +164,15 @@ std::optional<PictureHeader> CheckBmp(const Fields& f)
 
 // ---- PSD ----------------------------------------------------------------------------------------------------
 
-constexpr size_t kPsdHeader = 26;
-constexpr uint32_t kMaxPsdChannels = 16;
-
-// Version 1 RGB pictures of 8 or 16 bits a channel, raw or run-length coded: what the PSD decoder reads. Every
-// section length lies inside the file, and so does the pixel data (for run-length data, its table of row lengths
-// and the rows it lists).
-std::optional<PictureHeader> CheckPsd(const Fields& f)
+// The forms the PSD decoder reads, their layout checked whole against the file.
+std::optional<PictureHeader> CheckPsd(const FileFields& f)
 {
-    if (!f.Matches(0, "8BPS") || f.Big16(4) != 1 || !f.Has(0, kPsdHeader)) return std::nullopt;
-    const uint32_t channels = f.Big16(12), depth = f.Big16(22), mode = f.Big16(24);
+    const std::optional<PsdLayout> psd = ReadPsdLayout(f.All());
+    if (!psd) return std::nullopt;
     PictureHeader header;
     header.format = PictureFormat::Psd;
-    header.height = f.Big32(14);
-    header.width = f.Big32(18);
-    constexpr uint32_t kRgbMode = 3;
-    if (!SideAccepted(header.width) || !SideAccepted(header.height) || channels < 3 ||
-        channels > kMaxPsdChannels || (depth != 8 && depth != 16) || mode != kRgbMode)
-        return std::nullopt;
-    // Colour mode data, image resources, layers and masks: each a length and that many bytes.
-    uint64_t at = kPsdHeader;
-    for (int section = 0; section < 3; ++section) {
-        if (!f.Has(at, 4) || !f.Has(at + 4, f.Big32(size_t(at)))) return std::nullopt;
-        at += 4 + uint64_t(f.Big32(size_t(at)));
-    }
-    if (!f.Has(at, 2)) return std::nullopt;
-    const uint32_t compression = f.Big16(size_t(at));
-    at += 2;
-    const uint64_t planeRows = uint64_t(channels) * header.height;
-    if (compression == 0) {
-        if (!f.Has(at, planeRows * header.width * (depth / 8))) return std::nullopt;
-    } else if (compression == 1 && depth == 8) {
-        if (!f.Has(at, planeRows * 2)) return std::nullopt;
-        uint64_t packed = 0;
-        for (uint64_t row = 0; row < planeRows; ++row) packed += f.Big16(size_t(at + row * 2));
-        if (!f.Has(at + planeRows * 2, packed)) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
+    header.width = psd->width;
+    header.height = psd->height;
     return header;
 }
 
@@ -230,7 +181,7 @@ std::optional<PictureHeader> CheckPsd(const Fields& f)
 constexpr size_t kDdsHeader = 128;  // "DDS " and the 124-byte surface description
 
 // Uncompressed 32-bit BGRA (or BGRX) surfaces, as the program's own menu art is written.
-std::optional<PictureHeader> CheckDds(const Fields& f)
+std::optional<PictureHeader> CheckDds(const FileFields& f)
 {
     constexpr uint32_t kRequiredFlags = 0x1 | 0x2 | 0x4 | 0x1000;  // caps, height, width, pixel format
     constexpr uint32_t kAlphaPixels = 0x1, kRgb = 0x40, kCubeOrVolume = 0x200 | 0x200000;
@@ -246,7 +197,7 @@ std::optional<PictureHeader> CheckDds(const Fields& f)
     header.format = PictureFormat::Dds;
     header.height = f.Little32(12);
     header.width = f.Little32(16);
-    if (!SideAccepted(header.width) || !SideAccepted(header.height) ||
+    if (!PictureSideAccepted(header.width) || !PictureSideAccepted(header.height) ||
         !f.Has(kDdsHeader, uint64_t(header.width) * header.height * 4))
         return std::nullopt;
     header.rgba8 = alpha;
@@ -255,7 +206,7 @@ std::optional<PictureHeader> CheckDds(const Fields& f)
 
 struct Checker {
     PictureFormat format;
-    std::optional<PictureHeader> (*check)(const Fields&);
+    std::optional<PictureHeader> (*check)(const FileFields&);
 };
 constexpr Checker kCheckers[] = {
     {PictureFormat::Png, CheckPng},
@@ -268,7 +219,7 @@ constexpr Checker kCheckers[] = {
 
 std::optional<PictureHeader> CheckPictureHeader(std::span<const uint8_t> file, PictureFormats accepted)
 {
-    const Fields fields(file);
+    const FileFields fields(file);
     for (const Checker& checker : kCheckers)
         if ((accepted & FormatBit(checker.format)) != 0)
             if (std::optional<PictureHeader> header = checker.check(fields)) return header;

@@ -23,6 +23,11 @@ constexpr PictureFormats kProgramArtFormats = kLayoutPictureFormats | FormatBit(
 constexpr uint32_t kMaxPictureSide = 16384;                 // pixels a side; larger pictures are refused
 constexpr size_t kMaxPictureFileBytes = size_t(256) << 20;  // a 4096 x 4096 picture is about 64 MiB at most
 
+constexpr bool PictureSideAccepted(uint64_t side)
+{
+    return side >= 1 && side <= kMaxPictureSide;
+}
+
 // What a picture file's header says, checked whole against the file.
 struct PictureHeader {
     PictureFormat format = PictureFormat::Png;
@@ -40,6 +45,7 @@ struct PictureHeader {
 
 // The header of `file` when it is a picture of one of the `accepted` formats whose header holds together:
 // sides 1 to kMaxPictureSide, every field within its format's range, every length and offset inside the file,
-// and pixel data that the file can hold. Nothing is decoded and nothing is allocated for the pixels, so a
-// decoder only ever sees files that passed.
+// and pixel data that the file can hold (run-length coded data that writes every pixel, PackBits rows of the
+// bytes their pixels need at least). Nothing is decoded and nothing is allocated for the pixels, so a decoder
+// only ever sees files that passed, and a picture costs no more memory than its data can describe.
 std::optional<PictureHeader> CheckPictureHeader(std::span<const uint8_t> file, PictureFormats accepted);

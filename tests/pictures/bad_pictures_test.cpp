@@ -2,14 +2,23 @@
 // channels are 39,688 bits deep (FreeImage read past its buffers and the program crashed opening a layout that
 // held it), a PSD of negative width and one of 253-bit channels (FreeImage wrote past a heap buffer), and a
 // 64 x 64 PNG whose text chunk announces 2 GiB (libpng, asked for the header alone, allocated and cleared it).
-// Beside them, pictures of a format a layout does not use under a layout picture's name. Through the texture
-// loader, the image pool and the loaders' probe alike, each loads nothing, is reported once (the texture loader
-// reports nothing itself: its owner does, once), and costs no more memory than a real picture of its size.
+// Then pictures that state 16,384 x 16,384 pixels their data does not hold: run-length coded BMP files that end
+// at once or after one run (each decoded to a whole picture of 1 GiB and more, or kept as a texture of that
+// size), and a run-length coded PSD whose row lengths are all 0 (decoded from zeros past its end). Beside them,
+// pictures of a format a layout does not use under a layout picture's name. Through the texture loader, the
+// image pool and the loaders' probe alike, each loads nothing, is reported once (the texture loader reports
+// nothing itself: its owner does, once), and costs no more memory than a real picture of its size. A 1 x 1 PSD
+// whose black cannot be a colour blended against white with its alpha (the decoder converted a float out of a
+// byte's range) loads as what it holds.
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/engine/texture.h"
 #include "frontend/game/image_slot_pool.h"
@@ -21,7 +30,7 @@ namespace {
 
 const std::string kNotValid = "This is not a valid bitmap file. You must use a .png, .bmp, or .psd file";
 
-// The largest picture these files state is 64 x 64 (16 KiB of pixels): whatever a loader allocates for one of
+// The largest picture these files hold is 64 x 64 (16 KiB of pixels): whatever a loader allocates for one of
 // them beyond a few MiB is allocated for what the header claims, not for what the file holds.
 constexpr long kMemoryBudget = 16L << 20;
 
@@ -42,16 +51,19 @@ long PeakGrowth(const std::function<void()>& work)
     return StatusBytes("VmHWM:") - before;
 }
 
+using Bgra = std::array<uint8_t, 4>;
+
 struct Loader {
     const char* name;
-    bool takesDds;                      // the texture loader reads the program's own DDS menu art
+    bool makesTextures;  // the texture loader: it reads the program's DDS menu art, and has no GL here
     std::vector<std::string> messages;  // what the loader itself reports for a picture it refuses
-    std::function<bool(const std::string& path)> load;  // true when something was loaded
+    // True when something was loaded; `pixel` is then the first pixel, when the loader decodes.
+    std::function<bool(const std::string& path, std::optional<Bgra>& pixel)> load;
 };
 
 }  // namespace
 
-TEST(BadPictures, EachLoadsNothingIsReportedOnceAndCostsNoMoreThanARealPictureOfItsSize)
+TEST(BadPictures, EachLoadsNothingOrWhatItHoldsIsReportedOnceAndCostsNoMoreThanARealPictureOfItsSize)
 {
     TemporaryFolder temp;
     ImageSlotPool pool;
@@ -59,21 +71,25 @@ TEST(BadPictures, EachLoadsNothingIsReportedOnceAndCostsNoMoreThanARealPictureOf
         {"the texture loader",
          true,
          {},
-         [](const std::string& path) { return Texture().LoadFromFile(path); }},
+         [](const std::string& path, std::optional<Bgra>&) { return Texture().LoadFromFile(path); }},
         {"the image pool",
          false,
          {kNotValid},
-         [&](const std::string& path) {
+         [&](const std::string& path, std::optional<Bgra>& pixel) {
              const int slot = pool.TakeSlot();
              const bool loaded = pool.LoadImageSlot(path.c_str(), slot) != ImageLoad::kFailed;
              EXPECT_EQ(pool[slot].inUse, loaded);
+             if (loaded) {
+                 const uint8_t* bits = FreeImage_GetBits(pool[slot].bitmap);
+                 pixel = Bgra{bits[0], bits[1], bits[2], bits[3]};
+             }
              pool.FreeImageSlot(slot);
              return loaded;
          }},
         {"the loaders' probe",
          false,
          {kNotValid},
-         [&](const std::string& path) {
+         [&](const std::string& path, std::optional<Bgra>&) {
              float width = -1, height = -1;
              const bool measured = pool.ProbeImageSize(path.c_str(), width, height);
              EXPECT_EQ(width, measured ? width : 0.0f);
@@ -84,29 +100,45 @@ TEST(BadPictures, EachLoadsNothingIsReportedOnceAndCostsNoMoreThanARealPictureOf
         const char* name;  // as a layout names its pictures
         Bytes file;
         bool dds;
+        std::optional<Bgra> holds;  // a picture that loads: its one pixel
     };
     const fs::path fixtures = BAD_PICTURES_DIR;
     const Case cases[] = {
-        {"AlphaSeg0.png", ReadBytes(fixtures / "psd-channel-depth-39688.psd"), false},
-        {"AlphaSeg1.png", ReadBytes(fixtures / "psd-negative-width.psd"), false},
-        {"AlphaSeg2.png", ReadBytes(fixtures / "psd-channel-depth-253.psd"), false},
-        {"LampsOn1.png", ReadBytes(fixtures / "png-chunk-length-2gb.png"), false},
-        {"LampsOff.png", SavedPicture(FIF_TARGA, 64, 64, 32), false},
-        {"Seg0.png", SavedPicture(FIF_JPEG, 64, 64, 24), false},
-        {"Seg1.png", DdsPicture(64, 64), true},
+        {"AlphaSeg0.png", ReadBytes(fixtures / "psd-channel-depth-39688.psd"), false, {}},
+        {"AlphaSeg1.png", ReadBytes(fixtures / "psd-negative-width.psd"), false, {}},
+        {"AlphaSeg2.png", ReadBytes(fixtures / "psd-channel-depth-253.psd"), false, {}},
+        {"LampsOn1.png", ReadBytes(fixtures / "png-chunk-length-2gb.png"), false, {}},
+        {"LampsOn2.png", ReadBytes(fixtures / "bmp-rle4-ends-at-once-16384x16384.bmp"), false, {}},
+        {"LampsOn3.png", ReadBytes(fixtures / "bmp-rle4-ends-at-once-16384x16383.bmp"), false, {}},
+        {"LampsOn4.png", ReadBytes(fixtures / "bmp-rle4-ends-at-once-16384x16382.bmp"), false, {}},
+        {"LampsOn5.png", ReadBytes(fixtures / "bmp-rle4-ends-at-once-16384x16381.bmp"), false, {}},
+        {"LampsMap1.png", ReadBytes(fixtures / "bmp-rle8-ends-at-once-16384x16384.bmp"), false, {}},
+        {"Band0.png", ReadBytes(fixtures / "bmp-rle8-two-colours-16384x16384.bmp"), false, {}},
+        {"AlphaBack.png", ReadBytes(fixtures / "psd-rle-zero-rows-16384x16384.psd"), false, {}},
+        {"AlphaSegDot.png", ReadBytes(fixtures / "psd-rgba-alpha-out-of-range.psd"), false,
+         Bgra{0, 0, 0, 128}},
+        {"LampsOff.png", SavedPicture(FIF_TARGA, 64, 64, 32), false, {}},
+        {"Seg0.png", SavedPicture(FIF_JPEG, 64, 64, 24), false, {}},
+        {"Seg1.png", DdsPicture(64, 64), true, {}},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.file.empty()) << c.name;
         WriteBytes(c.name, c.file);
         for (const Loader& loader : loaders) {
-            if (c.dds && loader.takesDds) continue;
+            // The texture loader would make a texture of a picture it loads.
+            if ((c.dds || c.holds) && loader.makesTextures) continue;
             SCOPED_TRACE(std::string(c.name) + " through " + loader.name);
-            bool loaded = true;
+            bool loaded = !c.holds;
+            std::optional<Bgra> pixel;
             std::vector<std::string> messages;
-            const long growth = PeakGrowth(
-                [&] { messages = MessagesDuring([&] { loaded = loader.load(c.name); }, "Zelko - Error!"); });
-            EXPECT_FALSE(loaded);
-            EXPECT_EQ(messages, loader.messages);
+            const long growth = PeakGrowth([&] {
+                messages = MessagesDuring([&] { loaded = loader.load(c.name, pixel); }, "Zelko - Error!");
+            });
+            EXPECT_EQ(loaded, c.holds.has_value());
+            if (pixel) {
+                EXPECT_EQ(pixel, c.holds);
+            }
+            EXPECT_EQ(messages, loaded ? std::vector<std::string>{} : loader.messages);
             EXPECT_LT(growth, kMemoryBudget);
         }
     }

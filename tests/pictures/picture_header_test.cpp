@@ -3,8 +3,11 @@
 // their header states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/files/png_writer.h"
 #include "frontend/pictures/picture_decoder.h"
@@ -102,7 +105,8 @@ TEST(PictureHeader, HeadersThatDoNotHoldTogetherAreRefusedBeforeAnyDecoder)
     const Bytes png = OwnPng(8, 8), bmp = SavedPicture(FIF_BMP, 8, 8, 24),
                 bmp8 = SavedPicture(FIF_BMP, 8, 8, 8);
     const Bytes psd = PsdPicture(), rle = RlePsd(), dds = DdsPicture(4, 4);
-    constexpr size_t kIdat = 33;  // the program's PNG: its IDAT chunk follows the signature and IHDR
+    constexpr size_t kIdat = 33;        // the program's PNG: its IDAT chunk follows the signature and IHDR
+    constexpr size_t kRowLengths = 40;  // RlePsd's table of row lengths
     const struct {
         const char* name;
         Bytes file;
@@ -140,6 +144,23 @@ TEST(PictureHeader, HeadersThatDoNotHoldTogetherAreRefusedBeforeAnyDecoder)
         {"PSD of ZIP compression", With(psd, [](Bytes& b) { b[39] = 2; })},
         {"run-length PSD whose rows run past its end", With(rle, [](Bytes& b) { b[41] = 200; })},
         {"run-length PSD cut in its row lengths", Bytes(rle.begin(), rle.begin() + 44)},
+        {"run-length PSD whose row lengths are all 0",
+         With(rle, [](Bytes& b) { std::fill(b.begin() + kRowLengths, b.begin() + kRowLengths + 12, 0); })},
+        {"run-length PSD with a row shorter than its pixels can be coded in",
+         With(rle, [](Bytes& b) { b[kRowLengths + 1] = 1; })},
+        // 129 pixels take two codes: 4 bytes at least.
+        {"run-length PSD 129 wide whose rows are 3 bytes",
+         PsdFile(129, 1, 3, 8, 1, {0, 3, 0, 3, 0, 3, 0x81, 1, 0, 1, 0x81, 2, 0, 2, 0x81, 3, 0, 3})},
+        {"RLE8 BMP that ends at once", RleBmp(4, 2, 8, {0, 1})},
+        {"RLE4 BMP that ends at once", RleBmp(5, 2, 4, {0, 1})},
+        {"RLE8 BMP that ends after its first row", RleBmp(4, 2, 8, {4, 1, 0, 0, 0, 1})},
+        {"RLE8 BMP whose data ends in its last row", RleBmp(4, 2, 8, {4, 1, 0, 0, 2, 2})},
+        {"RLE8 BMP with a row cut short", RleBmp(4, 2, 8, {2, 1, 0, 0, 4, 2, 0, 1})},
+        {"RLE8 BMP whose second row follows the first without an end of line",
+         RleBmp(4, 2, 8, {4, 1, 4, 2, 0, 1})},
+        {"RLE8 BMP that skips pixels with a delta", RleBmp(4, 2, 8, {1, 1, 0, 2, 3, 0, 0, 0, 4, 2, 0, 1})},
+        {"RLE8 BMP that writes past its last row", RleBmp(4, 2, 8, {4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1})},
+        {"RLE4 BMP whose stored pixels run past its end", RleBmp(5, 1, 4, {0, 5, 0x34})},
         {"DDS cut in its pixels", Cut(dds, 1)},
         {"DDS of DXT1", With(dds, [](Bytes& b) { Put32(b, 80, 0x4), Put32(b, 84, 0x31545844); })},
         {"DDS of 16 bits", With(dds, [](Bytes& b) { Put32(b, 88, 16); })},
@@ -147,4 +168,49 @@ TEST(PictureHeader, HeadersThatDoNotHoldTogetherAreRefusedBeforeAnyDecoder)
         {"DDS 16385 wide", With(dds, [](Bytes& b) { Put32(b, 16, 16385); })},
     };
     for (const auto& c : cases) EXPECT_FALSE(CheckPictureHeader(c.file, kProgramArtFormats)) << c.name;
+}
+
+// A run-length coded BMP whose codes write every pixel decodes to them: runs, stored pixels (padded to whole
+// 16-bit words), an empty delta, rows ended by an end of line or by the end of the bitmap; a run past the row's
+// end fills the row.
+TEST(PictureHeader, RunLengthBmpsThatWriteEveryPixelDecodeToThem)
+{
+    UseFreeImage();
+    struct Case {
+        const char* name;
+        Bytes file;
+        // Palette indices, the bottom row first as the file stores them.
+        std::vector<std::vector<uint8_t>> rows;
+    } cases[] = {
+        {"RLE8",
+         RleBmp(4, 3, 8, {3, 7, 1,  9,  0,  0,                            // 7 7 7 9
+                          0, 3, 10, 11, 12, 0,  1, 13, 0, 2, 0, 0, 0, 0,  // 10 11 12 13
+                          0, 4, 20, 21, 22, 23, 0, 1}),                   // 20 21 22 23
+         {{7, 7, 7, 9}, {10, 11, 12, 13}, {20, 21, 22, 23}}},
+        {"RLE4",
+         RleBmp(5, 2, 4, {5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 1}),
+         {{1, 2, 1, 2, 1}, {3, 4, 5, 6, 7}}},
+        {"RLE4 of runs past the row's end, each row ended",
+         RleBmp(5, 2, 4, {6, 0x12, 0, 0, 5, 0x34, 0, 0, 0, 1}),
+         {{1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<PictureHeader> header = CheckPictureHeader(c.file, kLayoutPictureFormats);
+        ASSERT_TRUE(header);
+        const uint32_t width = header->width, height = header->height;
+        ASSERT_EQ(height, c.rows.size());
+        std::vector<uint8_t> pixels(size_t(width) * height * 4, 0x11);
+        const PixelTarget target{pixels.data(), size_t(width) * 4, false, height};
+        PictureDetails details;
+        ASSERT_EQ(DecodePicture(c.file, *header, target, details), PictureDecode::kDecoded);
+        for (uint32_t y = 0; y < height; ++y) {
+            ASSERT_EQ(c.rows[y].size(), width);
+            for (uint32_t x = 0; x < width; ++x) {
+                const std::array<uint8_t, 4> expected = RleBmpColour(c.rows[y][x]);
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), target.Row(height - 1 - y) + x * 4))
+                    << "pixel " << x << " of row " << y << " from the bottom";
+            }
+        }
+    }
 }
