@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "tests/library/test_files.h"
 
@@ -28,7 +30,36 @@ std::string CopyRunTree(const std::vector<std::string>& remove)
     return (tree / "Zelko").string();
 }
 
+ProgramEnding ProgramEnding::FromWaitStatus(int status)
+{
+    ProgramEnding ending;
+    ending.run_ = WIFEXITED(status) || WIFSIGNALED(status);
+    ending.exited_ = WIFEXITED(status);
+    ending.code_ = ending.exited_ ? WEXITSTATUS(status) : WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return ending;
+}
+
+std::string ProgramEnding::Describe() const
+{
+    if (!run_) return "not run";
+    if (exited_) return "exit code " + std::to_string(code_);
+    const char* name = sigabbrev_np(code_);
+    return "ended by signal " + (name != nullptr ? "SIG" + std::string(name) : std::to_string(code_));
+}
+
 ProgramResult RunZelkoIn(const std::string& workingDirectory,
+                         const std::vector<std::string>& extraEnvironment)
+{
+    std::vector<std::string> command;
+    if (const char* wrapper = std::getenv("ZELKO_TEST_WRAPPER")) {
+        std::istringstream words(wrapper);
+        for (std::string word; words >> word;) command.push_back(word);
+    }
+    command.emplace_back(ZELKO_PROGRAM);
+    return RunCommand(command, workingDirectory, extraEnvironment);
+}
+
+ProgramResult RunCommand(const std::vector<std::string>& command, const std::string& workingDirectory,
                          const std::vector<std::string>& extraEnvironment)
 {
     const std::string errorPath = MakeTemporaryFolder() + "/stderr.txt";
@@ -39,19 +70,22 @@ ProgramResult RunZelkoIn(const std::string& workingDirectory,
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
+    std::vector<std::string> arguments = command;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     ProgramResult result;
-    const pid_t child = fork();
+    const pid_t child = argv.size() > 1 ? fork() : -1;
     if (child == 0) {
         const int errorFile = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (errorFile < 0 || dup2(errorFile, 2) < 0 || chdir(workingDirectory.c_str()) != 0) _exit(127);
-        char* argv[] = {const_cast<char*>(ZELKO_PROGRAM), nullptr};
-        execve(ZELKO_PROGRAM, argv, envp.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
+    if (child > 0 && waitpid(child, &status, 0) == child)
+        result.exitCode = ProgramEnding::FromWaitStatus(status);
     std::ifstream errors(errorPath);
     result.errorOutput.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return result;
